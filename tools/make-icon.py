@@ -62,24 +62,23 @@ TOP_MARKERS = [
 ]
 
 
+def turn(v, angle, axis):
+    """v turned by angle about the z axis ("z") or the x axis ("x")."""
+    x, y, z = v
+    c, s = math.cos(angle), math.sin(angle)
+    if axis == "z":
+        return c * x + s * y, -s * x + c * y, z
+    return x, c * y - s * z, s * y + c * z
+
+
 def rotate_to_globe(v):
     """View space (x right, y down, z toward the viewer) to globe space."""
-    x, y, z = v
-    c, s = math.cos(SPIN), math.sin(SPIN)
-    x, y = c * x + s * y, -s * x + c * y
-    c, s = math.cos(TILT), math.sin(TILT)
-    y, z = c * y - s * z, s * y + c * z
-    return x, y, z
+    return turn(turn(v, SPIN, "z"), TILT, "x")
 
 
 def rotate_to_view(v):
     """Globe space back to view space; the inverse of rotate_to_globe."""
-    x, y, z = v
-    c, s = math.cos(TILT), math.sin(TILT)
-    y, z = c * y + s * z, -s * y + c * z
-    c, s = math.cos(SPIN), math.sin(SPIN)
-    x, y = c * x - s * y, s * x + c * y
-    return x, y, z
+    return turn(turn(v, -TILT, "x"), -SPIN, "z")
 
 
 def latitude_longitude(px, py, size):
