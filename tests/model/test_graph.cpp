@@ -1,4 +1,5 @@
 #include <climits>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct LevelShape {
     int nodes;
     int sixSlotNodes;
 };
+
+void PrintTo(const LevelShape& shape, std::ostream* os)
+{
+    *os << "level " << shape.level;
+}
 
 class GraphShapeTest : public GraphTest, public ::testing::WithParamInterface<LevelShape> {};
 
