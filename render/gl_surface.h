@@ -6,9 +6,19 @@
 
 class COffscreenSurface {
 public:
+    // How the colour and depth buffers are held.
+    enum class Target {
+        Pbuffer,      // an EGL pbuffer surface
+        Framebuffer,  // a framebuffer object on a surfaceless context
+    };
+
     // Opens an EGL display and a 400 x 400 (times nPixelScale) RGBA colour
     // buffer with a depth buffer. False on failure, with Error() saying why.
+    // Prefers a pbuffer and falls back to a framebuffer object. On success
+    // g_nPixelScale becomes nPixelScale.
     bool Create(int nPixelScale = 1);
+    // The same, but always on a framebuffer object (no pbuffer asked for).
+    bool CreateOnFramebuffer(int nPixelScale = 1);
     bool CreateContext();   // makes g_hRC; false with Error() on failure
     void DeleteContext();   // deletes g_hRC (if any) and sets it to null
 
@@ -21,8 +31,26 @@ public:
     QImage ReadFrame() const;
 
     int PixelSize() const;          // 400 * pixel scale
+    Target GetTarget() const { return m_target; }
     const std::string& Error() const;
-    // ... implementation members
+
+private:
+    bool Open(int nPixelScale, bool bAllowPbuffer);
+    bool Fail(const std::string& strWhat);
+    bool MakeFramebuffer();
+
+    void* m_display = nullptr;   // EGLDisplay
+    void* m_config = nullptr;    // EGLConfig
+    void* m_surface = nullptr;   // EGLSurface; null on the framebuffer target
+    void* m_context = nullptr;   // EGLContext, mirrored in g_hRC
+    Target m_target = Target::Pbuffer;
+    int m_nPixelSize = 0;
+    unsigned m_nFramebuffer = 0;  // GL names on the framebuffer target
+    unsigned m_nColorBuffer = 0;
+    unsigned m_nDepthBuffer = 0;
+    bool m_bAlphaBits = false;    // the colour buffer keeps an alpha channel
+    mutable QImage m_imgRaw;      // glReadPixels lands here, bottom row first
+    std::string m_strError;
 };
 
 extern COffscreenSurface g_dcGL;

@@ -1,0 +1,12 @@
+#pragma once
+// Finding an EGL display that works without any window system.
+#include <EGL/egl.h>
+#include <string>
+
+// The name of an EGL error code, e.g. "EGL_BAD_MATCH".
+std::string EglErrorName(EGLint nError);
+
+// Opens and initialises the first display that answers, in this order:
+// Mesa's surfaceless platform, the first usable EGL device, the default
+// display. EGL_NO_DISPLAY when none does, with the last failure in strWhy.
+EGLDisplay OpenHeadlessDisplay(std::string& strWhy);

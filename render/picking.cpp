@@ -1,0 +1,106 @@
+#include "picking.h"
+
+#include "node.h"
+#include "scene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+DragPoint g_ptDragOrigin = {0, 0};
+unsigned int g_aSelectBuffer[64];
+
+namespace {
+
+constexpr double kDegreesPerPixel = 0.33;
+
+// The nearest hit record's name; the earlier record keeps a tie.
+int NearestHit(int nHits) {
+    uint32_t nBestDepth = UINT32_MAX;
+    int nBestName = 0;
+    for (int i = 0; i < nHits; ++i) {
+        const unsigned int* pRecord = g_aSelectBuffer + 4 * i;
+        if (pRecord[1] < nBestDepth) {
+            nBestDepth = pRecord[1];
+            nBestName = static_cast<int>(pRecord[3]);
+        }
+    }
+    return nBestName;
+}
+
+// A pick region of one view pixel around the view point (x, y), in device
+// pixels: at a pixel scale s the same logical square is s device pixels wide.
+void SetPickProjection(int x, int y, const GLint viewport[4]) {
+    const int s = g_nPixelScale;
+    gluPickMatrix(static_cast<double>(x) * s, static_cast<double>(viewport[3]) - static_cast<double>(y) * s,
+                  s, s, const_cast<GLint*>(viewport));
+    glOrtho(-1.1, 1.1, -1.1, 1.1, -1.1, 1.1);
+}
+
+}  // namespace
+
+int PickNode(int x, int y) {
+    glSelectBuffer(64, g_aSelectBuffer);
+    glRenderMode(GL_SELECT);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    SetPickProjection(x, y, viewport);
+
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMultMatrixd(g_mDrag);
+    glMultMatrixd(g_mOrientation);
+
+    // The globe hides the nodes behind it.
+    glPushMatrix();
+    glScaled(0.93, 0.93, 0.93);
+    glLoadName(0);
+    glCallList(1);
+    glPopMatrix();
+    for (int i = 0; i < g_nNodes; ++i) {
+        glLoadName(static_cast<GLuint>(i + 1));
+        DrawMarker(g_pNodes[i]->x, g_pNodes[i]->y, g_pNodes[i]->z);
+    }
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    const int nHits = glRenderMode(GL_RENDER);
+    if (nHits <= 0)
+        return 0;
+    return NearestHit(nHits);
+}
+
+void SetDragRotation(int dx, int dy) {
+    const double fdx = dx, fdy = dy;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(kDegreesPerPixel * std::sqrt(fdx * fdx + fdy * fdy), fdy, fdx, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, g_mDrag);
+}
+
+void FoldDrag() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMultMatrixd(g_mDrag);
+    glMultMatrixd(g_mOrientation);
+    glGetDoublev(GL_MODELVIEW_MATRIX, g_mOrientation);
+    glLoadIdentity();
+    glGetDoublev(GL_MODELVIEW_MATRIX, g_mDrag);
+}
+
+void SetRandomYaw() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(std::rand() % 360, 0, 1, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, g_mOrientation);
+}
