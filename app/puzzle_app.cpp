@@ -1,0 +1,88 @@
+#include "puzzle_app.h"
+
+#include <QIcon>
+#include <QLayout>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "about_dialog.h"
+#include "commands.h"
+#include "main_frame.h"
+
+// Outside any namespace, as the resource initialiser's name requires: the
+// resources live in a static library and would otherwise be left out.
+static void LoadResources() {
+    Q_INIT_RESOURCE(orbwire);
+}
+
+namespace {
+
+// The view is 400 x 400 and the layout keeps the window at exactly what it
+// needs around it (menu bar included), so no one can resize it.
+void FitFrameToPicture(CMainFrame* pFrame) {
+    pFrame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pFrame->adjustSize();
+}
+
+}  // namespace
+
+CPuzzleApp::CPuzzleApp(int& argc, char** argv) {
+    if (!QApplication::instance()) m_pOwnApp = std::make_unique<QApplication>(argc, argv);
+}
+
+CPuzzleApp::~CPuzzleApp() = default;
+
+bool CPuzzleApp::InitInstance() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orbwire"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tamberly"));
+    LoadResources();
+
+    m_pMainWnd = std::make_unique<CMainFrame>(this);
+    if (!m_pMainWnd->LoadFrame()) {
+        ReportStartupFailure(m_pMainWnd->CreateError());
+        m_pMainWnd.reset();
+        return false;
+    }
+    const QIcon icon(QStringLiteral(":/orbwire-icon.png"));
+    m_pMainWnd->setWindowIcon(icon);  // one picture, big and small alike
+    FitFrameToPicture(m_pMainWnd.get());
+    m_pMainWnd->show();
+    return true;
+}
+
+int CPuzzleApp::Run() {
+    if (!InitInstance()) return 1;
+    return QApplication::exec();
+}
+
+bool CPuzzleApp::OnCmdMsg(int nID, CCmdUI* pCmdUI) {
+    if (pCmdUI) return false;  // About and Exit are always enabled
+    switch (nID) {
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        return true;
+    case ID_APP_EXIT:
+        OnAppExit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPuzzleApp::OnAppAbout() {
+    CAboutDialog aboutDlg(m_pMainWnd.get());
+    aboutDlg.exec();
+}
+
+void CPuzzleApp::OnAppExit() {
+    if (m_pMainWnd) m_pMainWnd->close();
+}
+
+// A black window would tell the player nothing: say what failed, on the
+// screen and on standard error.
+void CPuzzleApp::ReportStartupFailure(const std::string& strWhy) {
+    const QString strText =
+        QStringLiteral("Orbwire cannot show its globe: %1").arg(QString::fromStdString(strWhy));
+    std::fprintf(stderr, "orbwire: %s\n", qPrintable(strText));
+    QMessageBox::critical(nullptr, QStringLiteral(" Orbwire"), strText);
+}

@@ -1,0 +1,264 @@
+#include "globe_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "clock_wnd.h"
+#include "cmd_ui.h"
+#include "commands.h"
+#include "gl_bracket.h"
+#include "gl_surface.h"
+#include "node.h"
+#include "picking.h"
+#include "profile.h"
+#include "puzzle.h"
+#include "record_score.h"
+#include "scene.h"
+#include "web_links.h"
+
+bool g_bStartClockOnPaint = false;
+
+namespace {
+
+constexpr int kViewSize = 400;
+
+// The surface is process-wide and never replaced: a second view (a new
+// frame in the same run) uses the one made first.
+bool MakeSurfaceOnce() {
+    static const bool bMade = g_dcGL.Create();
+    return bMade;
+}
+
+// Only the three levels exist; anything else in the store (a hand edit,
+// a newer version) means Easy until the player picks a level.
+int ReadSavedLevel() {
+    const int nMode = GetProfileInt("settings", "mode", 0);
+    return (nMode >= 0 && nMode <= 2) ? nMode : 0;
+}
+
+unsigned ButtonFlags(const QMouseEvent* pEvent) {
+    unsigned nFlags = 0;
+    if (pEvent->buttons() & Qt::LeftButton) nFlags |= MK_LBUTTON;
+    if (pEvent->buttons() & Qt::RightButton) nFlags |= MK_RBUTTON;
+    if (pEvent->buttons() & Qt::MiddleButton) nFlags |= MK_MBUTTON;
+    if (pEvent->modifiers() & Qt::ShiftModifier) nFlags |= MK_SHIFT;
+    if (pEvent->modifiers() & Qt::ControlModifier) nFlags |= MK_CONTROL;
+    return nFlags;
+}
+
+QPoint ClientPoint(const QMouseEvent* pEvent) {
+    return pEvent->position().toPoint();
+}
+
+struct CommandEntry {
+    int nID;
+    void (CGlobeView::*pfnCommand)();
+    void (CGlobeView::*pfnUpdate)(CCmdUI*);
+};
+
+const CommandEntry kCommandMap[] = {
+    {ID_GAME_NEW, &CGlobeView::OnGameNew, nullptr},
+    {ID_GAME_EASY, &CGlobeView::OnGameEasy, &CGlobeView::OnUpdateGameEasy},
+    {ID_GAME_NORMAL, &CGlobeView::OnGameNormal, &CGlobeView::OnUpdateGameNormal},
+    {ID_GAME_HARD, &CGlobeView::OnGameHard, &CGlobeView::OnUpdateGameHard},
+    {ID_HELP_HOMEPAGE, &CGlobeView::OnHelpHomepage, nullptr},
+    {ID_HELP_MAKER, &CGlobeView::OnHelpMaker, nullptr},
+};
+
+}  // namespace
+
+CGlobeView::CGlobeView() {
+    // Every paint replaces the whole picture: no background fill, no erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(kViewSize, kViewSize);
+
+    MakeSurfaceOnce();
+    PrepareDigits();
+    BuildIcosahedron();  // seeds the random draws of everything after it
+    SetClockStartHook([] { g_wndClock.StartClock(); });
+}
+
+CGlobeView::~CGlobeView() {
+    OnDestroy();
+}
+
+bool CGlobeView::Create(QWidget* pParent) {
+    setParent(pParent);
+    move(0, 0);
+    return OnCreate() != -1;
+}
+
+int CGlobeView::OnCreate() {
+    if (!MakeSurfaceOnce() || !g_dcGL.CreateContext()) {
+        m_strCreateError = g_dcGL.Error();
+        return -1;
+    }
+    {
+        CGLBracket gl;
+        if (!gl) {
+            m_strCreateError = g_dcGL.Error();
+            g_dcGL.DeleteContext();
+            return -1;
+        }
+        SetupScene();
+    }
+    g_nLevel = ReadSavedLevel();
+    NewPuzzle();
+    g_wndClock.Create(this);
+    m_bCreated = true;
+    return 0;
+}
+
+void CGlobeView::OnDestroy() {
+    if (!m_bCreated) return;
+    m_bCreated = false;
+    g_dcGL.Release();
+    g_dcGL.DeleteContext();
+    g_wndClock.Destroy();
+}
+
+void CGlobeView::OnPaint() {
+    QPainter dc(this);
+    QImage frame;
+    {
+        CGLBracket gl;
+        if (gl) {
+            RenderScene();
+            frame = g_dcGL.ReadFrame();
+        }
+    }
+    if (frame.isNull()) {
+        dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
+    } else {
+        // A surface made at a higher pixel density still fills 400 x 400.
+        frame.setDevicePixelRatio(double(frame.width()) / kViewSize);
+        dc.drawImage(0, 0, frame);
+    }
+    if (g_bStartClockOnPaint) g_wndClock.StartClock();
+    g_bStartClockOnPaint = false;
+}
+
+void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {
+    g_ptDragOrigin = {point.x(), point.y()};
+    // The capture is the window system's implicit grab: until the release
+    // every move reaches this view, also outside it.
+    OnLButtonDblClk(nFlags, point);
+}
+
+void CGlobeView::OnMouseMove(unsigned nFlags, QPoint point) {
+    if (!(nFlags & MK_LBUTTON)) return;
+    const int dx = point.x() - g_ptDragOrigin.x;
+    const int dy = point.y() - g_ptDragOrigin.y;
+    {
+        CGLBracket gl;
+        if (gl) SetDragRotation(dx, dy);
+    }
+    update();
+}
+
+void CGlobeView::OnLButtonUp(unsigned, QPoint) {
+    CGLBracket gl;
+    if (gl) FoldDrag();
+}
+
+void CGlobeView::OnRButtonDown(unsigned nFlags, QPoint point) {
+    OnRButtonDblClk(nFlags, point);
+}
+
+void CGlobeView::OnLButtonDblClk(unsigned, QPoint point) {
+    TurnNodeAt(point, &CNode::RotateCW);
+}
+
+void CGlobeView::OnRButtonDblClk(unsigned, QPoint point) {
+    TurnNodeAt(point, &CNode::RotateCCW);
+}
+
+void CGlobeView::TurnNodeAt(QPoint point, void (CNode::*pfnTurn)()) {
+    int k = 0;
+    {
+        CGLBracket gl;
+        if (gl) k = PickNode(point.x(), point.y());
+    }
+    if (k < 1 || k > g_nNodes) return;
+    (g_pNodes[k - 1]->*pfnTurn)();
+    const bool bSolved = UpdateLights();
+    update();  // served while the congratulations dialog is open
+    if (bSolved && g_bClockRunning) {
+        g_bClockRunning = false;
+        RecordScore();
+    }
+}
+
+bool CGlobeView::OnCmdMsg(int nID, CCmdUI* pCmdUI) {
+    for (const CommandEntry& entry : kCommandMap) {
+        if (entry.nID != nID) continue;
+        if (!pCmdUI) {
+            (this->*entry.pfnCommand)();
+            return true;
+        }
+        if (!entry.pfnUpdate) return false;
+        (this->*entry.pfnUpdate)(pCmdUI);
+        return true;
+    }
+    return false;
+}
+
+void CGlobeView::OnGameNew() {
+    {
+        CGLBracket gl;
+        if (gl) SetRandomYaw();  // drops the tilt of earlier drags
+    }
+    NewPuzzle();
+    g_bStartClockOnPaint = true;
+    update();
+}
+
+void CGlobeView::SelectLevel(int nLevel) {
+    g_nLevel = nLevel;
+    // An unwritable store is reported once by the store itself; the level
+    // changes for this run all the same.
+    WriteProfileInt("settings", "mode", nLevel);
+    OnGameNew();
+}
+
+void CGlobeView::OnGameEasy() { SelectLevel(0); }
+void CGlobeView::OnGameNormal() { SelectLevel(1); }
+void CGlobeView::OnGameHard() { SelectLevel(2); }
+
+void CGlobeView::OnUpdateGameEasy(CCmdUI* pCmdUI) { pCmdUI->SetCheck(g_nLevel == 0); }
+void CGlobeView::OnUpdateGameNormal(CCmdUI* pCmdUI) { pCmdUI->SetCheck(g_nLevel == 1); }
+void CGlobeView::OnUpdateGameHard(CCmdUI* pCmdUI) { pCmdUI->SetCheck(g_nLevel == 2); }
+
+void CGlobeView::OnHelpHomepage() { OpenWebAddress(kHomepagePath); }
+void CGlobeView::OnHelpMaker() { OpenWebAddress(kMakerPath); }
+
+void CGlobeView::ByButton(QMouseEvent* pEvent, MouseHandler pfnLeft, MouseHandler pfnRight) {
+    if (pEvent->button() == Qt::LeftButton)
+        (this->*pfnLeft)(ButtonFlags(pEvent), ClientPoint(pEvent));
+    else if (pEvent->button() == Qt::RightButton)
+        (this->*pfnRight)(ButtonFlags(pEvent), ClientPoint(pEvent));
+}
+
+void CGlobeView::paintEvent(QPaintEvent*) {
+    OnPaint();
+}
+
+void CGlobeView::mousePressEvent(QMouseEvent* pEvent) {
+    ByButton(pEvent, &CGlobeView::OnLButtonDown, &CGlobeView::OnRButtonDown);
+}
+
+void CGlobeView::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonUp(ButtonFlags(pEvent), ClientPoint(pEvent));
+}
+
+// The second press of a double click: one more turn, but no new drag origin.
+void CGlobeView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+    ByButton(pEvent, &CGlobeView::OnLButtonDblClk, &CGlobeView::OnRButtonDblClk);
+}
+
+void CGlobeView::mouseMoveEvent(QMouseEvent* pEvent) {
+    OnMouseMove(ButtonFlags(pEvent), ClientPoint(pEvent));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The one child of the main frame: shows the globe frame rendered off
+// screen and turns the player's clicks, drags and Game commands into moves.
+#include <QPoint>
+#include <QWidget>
+#include <string>
+
+class CCmdUI;
+class CNode;
+
+// Button and key flags of the mouse handlers.
+constexpr unsigned MK_LBUTTON = 0x0001;
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+
+// Set by New and the level commands: the next paint restarts the clock.
+extern bool g_bStartClockOnPaint;
+
+class CGlobeView : public QWidget {
+public:
+    CGlobeView();
+    ~CGlobeView() override;
+
+    // Makes the view window a child of pParent and runs OnCreate. False when
+    // the GL surface or context cannot be had; CreateError() then says why.
+    bool Create(QWidget* pParent);
+    const std::string& CreateError() const { return m_strCreateError; }
+
+    // A command (pCmdUI null) or the update of its menu item: true when the
+    // view handles it, so that nobody else sees it.
+    bool OnCmdMsg(int nID, CCmdUI* pCmdUI);
+
+    int OnCreate();
+    void OnDestroy();
+    void OnPaint();
+
+    void OnLButtonDown(unsigned nFlags, QPoint point);
+    void OnMouseMove(unsigned nFlags, QPoint point);
+    void OnLButtonUp(unsigned nFlags, QPoint point);
+    void OnRButtonDown(unsigned nFlags, QPoint point);
+    void OnLButtonDblClk(unsigned nFlags, QPoint point);
+    void OnRButtonDblClk(unsigned nFlags, QPoint point);
+
+    void OnGameNew();
+    void OnGameEasy();
+    void OnGameNormal();
+    void OnGameHard();
+    void OnUpdateGameEasy(CCmdUI* pCmdUI);
+    void OnUpdateGameNormal(CCmdUI* pCmdUI);
+    void OnUpdateGameHard(CCmdUI* pCmdUI);
+    void OnHelpHomepage();
+    void OnHelpMaker();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+
+private:
+    using MouseHandler = void (CGlobeView::*)(unsigned, QPoint);
+    // Hands a press of the left or the right button to its handler.
+    void ByButton(QMouseEvent* pEvent, MouseHandler pfnLeft, MouseHandler pfnRight);
+    void TurnNodeAt(QPoint point, void (CNode::*pfnTurn)());
+    void SelectLevel(int nLevel);
+
+    bool m_bCreated = false;
+    std::string m_strCreateError;
+};
