@@ -8,7 +8,7 @@ run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 libgtest-dev
           libbenchmark-dev fonts-dejavu-core)
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-           appstream dpkg-dev file)
+           appstream dpkg-dev file python3 man-db)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

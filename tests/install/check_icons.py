@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""The icon renderings: opaque, in the 16 standard colours only, at their
+sizes, laid out as designed (black sky, globe low and right, far markers on
+top), and exactly what tools/make-icon.py draws now, so a change to the
+tool cannot leave stale files in the repository.
+
+Usage: check_icons.py REPO_ROOT
+"""
+
+import importlib.util
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+BLACK, DARK_RED, DARK_GREEN, OLIVE = (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0)
+DARK_BLUE, DARK_CYAN = (0, 0, 128), (0, 128, 128)
+LIGHT_GREY, DARK_GREY, WHITE = (192, 192, 192), (128, 128, 128), (255, 255, 255)
+STANDARD_16 = {
+    BLACK, DARK_RED, DARK_GREEN, OLIVE, DARK_BLUE, (128, 0, 128), DARK_CYAN,
+    LIGHT_GREY, DARK_GREY, (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), WHITE,
+}
+GLOBE = {DARK_BLUE, DARK_CYAN}
+
+
+class Image:
+    def __init__(self, width, height, rows, transparent):
+        self.width, self.height = width, height
+        self.rows = rows  # rows of (r, g, b)
+        self.transparent = transparent  # True if any pixel is not opaque
+
+    def colours_in(self, x0, y0, x1, y1):
+        """Colours in the box given as fractions of the size."""
+        xs = range(int(x0 * self.width), int(x1 * self.width))
+        return {self.rows[y][x] for y in range(int(y0 * self.height),
+                                                int(y1 * self.height)) for x in xs}
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+
+
+def unfilter(data, width_bytes, height, bpp):
+    rows, prev, pos = [], bytearray(width_bytes), 0
+    for _ in range(height):
+        kind, line = data[pos], bytearray(data[pos + 1:pos + 1 + width_bytes])
+        pos += 1 + width_bytes
+        for i in range(width_bytes):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            line[i] = (line[i] + (0, a, b, (a + b) // 2, paeth(a, b, c))[kind]) & 0xFF
+        rows.append(line)
+        prev = line
+    return rows
+
+
+def read_png(data):
+    """Decodes the PNG kinds an icon may come in: indexed (1 to 8 bits),
+    RGB and RGBA at 8 bits, not interlaced."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, chunks = 8, {}
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        crc, = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
+        assert zlib.crc32(kind + body) == crc, f"bad CRC in {kind}"
+        chunks.setdefault(kind, []).append(body)
+        pos += 12 + length
+    width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
+    assert interlace == 0, "interlaced"
+    channels = {3: 1, 2: 3, 6: 4}[ctype]
+    assert ctype == 3 or depth == 8, "unexpected bit depth"
+    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
+    width_bytes = (width * channels * depth + 7) // 8
+    lines = unfilter(raw, width_bytes, height, max(1, channels * depth // 8))
+    transparent = False
+    rows = []
+    for line in lines:
+        if ctype == 3:
+            palette = chunks[b"PLTE"][0]
+            alpha = chunks.get(b"tRNS", [b""])[0]
+            per_byte = 8 // depth
+            idx = [(line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
+                   for x in range(width)]
+            transparent |= any(i < len(alpha) and alpha[i] != 255 for i in idx)
+            rows.append([tuple(palette[3 * i:3 * i + 3]) for i in idx])
+        else:
+            px = [tuple(line[x * channels:x * channels + channels]) for x in range(width)]
+            transparent |= ctype == 6 and any(p[3] != 255 for p in px)
+            transparent |= ctype == 2 and b"tRNS" in chunks
+            rows.append([p[:3] for p in px])
+    return Image(width, height, rows, transparent)
+
+
+def design_faults(img):
+    """How the picture departs from the icon's description."""
+    faults = []
+    w, h = img.width, img.height
+    for name, (x, y) in {"top left": (0, 0), "top right": (w - 1, 0),
+                         "bottom left": (0, h - 1)}.items():
+        if img.rows[y][x] != BLACK:
+            faults.append(f"{name} corner is {img.rows[y][x]}, not black")
+    if img.rows[h - 1][w - 1] not in GLOBE:
+        faults.append("the bottom right corner is not on the globe")
+    # (colour wanted, where, as fractions of the size)
+    expected = [
+        (DARK_BLUE, "the lower right quarter", (0.5, 0.5, 1, 1)),
+        (DARK_CYAN, "the lower right quarter", (0.5, 0.5, 1, 1)),
+        (WHITE, "the globe", (0, 0.2, 1, 1)),
+        (LIGHT_GREY, "the globe", (0, 0.2, 1, 1)),
+        (DARK_GREY, "the globe's rim", (0, 0.2, 1, 1)),
+        (OLIVE, "the top", (0, 0, 1, 0.2)),
+        (DARK_GREEN, "the top", (0, 0, 1, 0.2)),
+        (DARK_RED, "the top", (0, 0, 1, 0.2)),
+    ]
+    for colour, where, box in expected:
+        if colour not in img.colours_in(*box):
+            faults.append(f"no {colour} in {where}")
+    if img.colours_in(0, 0, 1, 0.12) & GLOBE:
+        faults.append("the globe reaches the black band on top")
+    return faults
+
+
+def image_faults(img, size):
+    faults = []
+    if (img.width, img.height) != (size, size):
+        return [f"{img.width} x {img.height}, not {size} x {size}"]
+    if img.transparent:
+        faults.append("has transparent pixels")
+    stray = {c for row in img.rows for c in row} - STANDARD_16
+    if stray:
+        faults.append(f"colours outside the 16-colour palette: {sorted(stray)[:4]}")
+    return faults + design_faults(img)
+
+
+def load_tool(root):
+    spec = importlib.util.spec_from_file_location("make_icon", root / "tools/make-icon.py")
+    tool = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(tool)
+    return tool
+
+
+def main(root):
+    root = Path(root)
+    tool = load_tool(root)
+    faults = []
+    shipped = tool.shipped_renderings(root)
+    window_icon = root / "app/resources/orbwire-icon.png"
+    if (32, window_icon) not in shipped:
+        faults.append(f"{window_icon} is not among the renderings the tool writes")
+    for size, path in shipped:
+        committed = read_png(path.read_bytes())
+        faults += [f"{path}: {f}" for f in image_faults(committed, size)]
+        fresh = read_png(tool.encode_png(tool.render(size)))
+        if fresh.rows != committed.rows:
+            faults.append(f"{path} is stale: run tools/make-icon.py --all .")
+    # Any size from the command line, not only the shipped ones.
+    with tempfile.TemporaryDirectory() as tmp:
+        for size in (24, 100):
+            out = Path(tmp) / f"{size}.png"
+            subprocess.run([sys.executable, str(root / "tools/make-icon.py"), str(size), str(out)],
+                           check=True)
+            faults += [f"size {size}: {f}" for f in image_faults(read_png(out.read_bytes()), size)]
+    for f in faults:
+        print("FAIL:", f, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,42 @@
+# Sourced by the install and package checks: what a desktop user relies on
+# in an installed tree.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# check_installed_tree PREFIX BINDIR VERSION: the game under PREFIX/BINDIR,
+# running from there, and the desktop entry, icons, AppStream file and man
+# page where the desktop, the software centre and man look for them, all
+# naming one another correctly.
+check_installed_tree() {
+  local prefix=$1 bindir=$2 version=$3
+  local desktop=$prefix/share/applications/com.tamberly.Orbwire.desktop
+  local game=$prefix/$bindir/orbwire
+
+  [ -x "$game" ] || fail "no executable at $bindir/orbwire"
+  file -b "$game" | grep -q '^ELF .*executable' || fail "$game is not an ELF program"
+  local answer
+  answer=$(QT_QPA_PLATFORM=offscreen timeout 60 "$game" --version) ||
+    fail "$game --version failed"
+  [[ $answer == *"$version"* ]] || fail "--version said '$answer', not $version"
+  [ -f "$desktop" ] || fail "no desktop entry $desktop"
+
+  local exec icon size png
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "$prefix/$bindir/$exec" ] || fail "Exec=$exec is not the installed game"
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  for size in 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+      fail "no $size x $size icon named $icon in the hicolor theme"
+  done
+
+  [ -s "$prefix/share/man/man6/orbwire.6" ] || fail "no man page in section 6"
+  # The AppStream file must be in place and find its desktop entry.
+  [ -f "$prefix/share/metainfo/com.tamberly.Orbwire.metainfo.xml" ] ||
+    fail "no AppStream metainfo"
+  appstreamcli validate-tree --no-net "$prefix" >&2 ||
+    fail "appstreamcli validate-tree found problems"
+}
