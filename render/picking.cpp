@@ -1,6 +1,7 @@
 #include "picking.h"
 
 #include "node.h"
+#include "random_draw.h"
 #include "scene.h"
 
 #include <GL/gl.h>
@@ -8,7 +9,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 DragPoint g_ptDragOrigin = {0, 0};
 unsigned int g_aSelectBuffer[64];
@@ -101,6 +101,6 @@ void FoldDrag() {
 void SetRandomYaw() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glRotated(std::rand() % 360, 0, 1, 0);
+    glRotated(DrawRandom(360), 0, 1, 0);
     glGetDoublev(GL_MODELVIEW_MATRIX, g_mOrientation);
 }
