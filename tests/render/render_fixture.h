@@ -115,6 +115,17 @@ inline QImage RenderFrame() {
     return g_dcGL.ReadFrame();
 }
 
+// A turn about +y by a whole number of degrees. GL keeps matrices in single
+// precision, hence the tolerances.
+inline void ExpectWholeDegreeYaw(const double* m) {
+    const Vec3 pole = Transform(m, {0, 1, 0});
+    EXPECT_NEAR(pole.x, 0, 1e-6);
+    EXPECT_NEAR(pole.y, 1, 1e-6);
+    EXPECT_NEAR(pole.z, 0, 1e-6);
+    const double fDegrees = std::atan2(m[8], m[0]) * 180.0 / M_PI;
+    EXPECT_NEAR(fDegrees, std::round(fDegrees), 1e-4);
+}
+
 inline bool Near(QRgb c, int r, int g, int b, int nTolerance) {
     return std::abs(qRed(c) - r) <= nTolerance && std::abs(qGreen(c) - g) <= nTolerance
            && std::abs(qBlue(c) - b) <= nTolerance;

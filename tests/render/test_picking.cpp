@@ -160,12 +160,7 @@ TEST_F(DragTest, FoldPutsTheDragAfterTheOrientation) {
 TEST_F(DragTest, RandomYawIsAWholeDegreeTurnAboutThePole) {
     for (int n = 0; n < 20; ++n) {
         SetRandomYaw();
-        const Vec3 pole = Transform(g_mOrientation, {0, 1, 0});
-        EXPECT_NEAR(pole.x, 0, 1e-6);
-        EXPECT_NEAR(pole.y, 1, 1e-6);
-        EXPECT_NEAR(pole.z, 0, 1e-6);
-        const double fDegrees = std::atan2(g_mOrientation[8], g_mOrientation[0]) * 180.0 / M_PI;
-        EXPECT_NEAR(fDegrees, std::round(fDegrees), 1e-4);
+        ExpectWholeDegreeYaw(g_mOrientation);
     }
 }
 
