@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ctime>
 
+class QPainter;
+
 extern int32_t g_tClockStart;
 extern bool g_bClockRunning;
 extern int32_t g_nElapsed;
@@ -29,6 +31,9 @@ public:
 
     void StartClock();
     void TickClock();
+
+    // Draws the whole window: the count of g_nElapsed and the colon.
+    void OnPaint(QPainter& dc) const;
 
 private:
     void Invalidate();

@@ -1,0 +1,103 @@
+#include "record_score.h"
+
+#include "clock_wnd.h"
+#include "node.h"
+#include "profile.h"
+#include "score_dialog.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+const char kSection[] = "score";
+const QString kNoName = QStringLiteral("...");
+
+struct ScoreRow {
+    int nTime = 0;   // whole seconds; 0 is an empty row
+    QString strName;
+    bool operator==(const ScoreRow&) const = default;
+};
+using ScoreRows = std::array<ScoreRow, 3>;
+
+QByteArray TimeEntry(int nLevel, int k) {
+    return QString::asprintf("t%d-%d", nLevel, k).toLatin1();
+}
+QByteArray NameEntry(int nLevel, int k) {
+    return QString::asprintf("n%d-%d", nLevel, k).toLatin1();
+}
+
+ScoreRows ReadRows(int nLevel) {
+    ScoreRows rows;
+    for (int k = 0; k < 3; ++k) {
+        // A negative time can only come from a hand edit; it ranks nowhere,
+        // so it counts as an empty row like a time that is not a number.
+        rows[k].nTime = std::max(0, GetProfileInt(kSection, TimeEntry(nLevel, k).constData(), 0));
+        rows[k].strName = GetProfileString(kSection, NameEntry(nLevel, k).constData(), kNoName);
+    }
+    return rows;
+}
+
+// Puts time e into the sorted rows, after the equal ones and before the
+// empty ones; the last row drops out. Returns the row index it went to, or
+// -1 when it does not rank.
+int InsertTime(ScoreRows& rows, int e, const QString& strName) {
+    for (int k = 0; k < 3; ++k) {
+        if (rows[k].nTime > e || rows[k].nTime == 0) {
+            for (int j = 2; j > k; --j) rows[j] = rows[j - 1];
+            rows[k] = {e, strName};
+            return k;
+        }
+    }
+    return -1;
+}
+
+// Writes every row from k down that differs from what the store holds,
+// stopping at the first empty one. All rows go out in one atomic save of the
+// settings file, so a failed save leaves every row as it was.
+void WriteRows(int nLevel, const ScoreRows& stored, const ScoreRows& rows, int k) {
+    QSettings settings(QStringLiteral("Tamberly"), QStringLiteral("Orbwire"));
+    settings.beginGroup(QLatin1String(kSection));
+    bool bChanged = false;
+    for (int j = k; j < 3 && rows[j].nTime != 0; ++j) {
+        if (rows[j] == stored[j]) continue;
+        settings.setValue(QLatin1String(TimeEntry(nLevel, j)), rows[j].nTime);
+        settings.setValue(QLatin1String(NameEntry(nLevel, j)), rows[j].strName);
+        bChanged = true;
+    }
+    settings.endGroup();
+    if (!bChanged) return;
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::fprintf(stderr, "orbwire: cannot save the best scores to %s.\n",
+                     qPrintable(settings.fileName()));
+}
+
+}  // namespace
+
+void RecordScore() {
+    const int nLevel = g_nLevel;
+    const int e = g_nElapsed;
+
+    CScoreDialog dlg;
+    ScoreRows rows = ReadRows(nLevel);
+    const int k = InsertTime(rows, e, kNoName);
+    dlg.m_nRank = k + 1;
+    for (int j = 0; j < 3; ++j) {
+        dlg.m_nTime[j] = rows[j].nTime;
+        dlg.m_strName[j] = rows[j].strName;
+    }
+
+    dlg.DoModal();  // OK and Cancel are saved alike
+    if (k < 0) return;
+
+    // Another running game may have saved a score while the dialog was
+    // open: place the time among the rows as they are now, not as they were.
+    const ScoreRows stored = ReadRows(nLevel);
+    ScoreRows fresh = stored;
+    const int kFresh = InsertTime(fresh, e, dlg.m_strName[k]);
+    if (kFresh >= 0) WriteRows(nLevel, stored, fresh, kFresh);
+}

@@ -1,0 +1,168 @@
+#include "score_dialog.h"
+
+#include "clock_wnd.h"
+#include "dialog_units.h"
+#include "node.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+// A left-aligned static text that expands its tabs to the default stops
+// (every eight average character widths), so the names of the score rows
+// line up in one column under the name edits.
+class TabbedStatic : public QLabel {
+public:
+    TabbedStatic(const QString& strText, QWidget* pParent) : QLabel(pParent) {
+        setTextFormat(Qt::PlainText);
+        setText(strText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter dc(this);
+        dc.setPen(palette().color(foregroundRole()));
+        const QFontMetrics fm = fontMetrics();
+        const int nTabStop = 8 * fm.averageCharWidth();
+        int x = 0;
+        const QStringList parts = text().split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) x = (x / nTabStop + 1) * nTabStop;
+            dc.drawText(x, fm.ascent(), parts[i]);
+            x += fm.horizontalAdvance(parts[i]);
+        }
+    }
+};
+
+struct ControlTemplate {
+    int nID;
+    const char* pszName;
+    bool bEdit;
+    const char* pszText;
+    int x, y, cx, cy;
+};
+
+const ControlTemplate kControls[] = {
+    {IDC_TIME, "IDC_TIME", false, "Your time: 00:00", 7, 7, 69, 8},
+    {IDC_LEVEL, "IDC_LEVEL", false, "Level:\tExpert", 7, 18, 65, 8},
+    {IDC_SCORE1, "IDC_SCORE1", false, "00:00\t...", 7, 47, 77, 8},
+    {IDC_SCORE2, "IDC_SCORE2", false, "00:00\t...", 7, 61, 77, 8},
+    {IDC_SCORE3, "IDC_SCORE3", false, "00:00\t...", 7, 75, 77, 8},
+    {-1, "", false, "Best scores:", 7, 33, 40, 8},
+    {IDC_NAME1, "IDC_NAME1", true, "", 32, 45, 54, 12},
+    {IDC_NAME2, "IDC_NAME2", true, "", 32, 59, 52, 12},
+    {IDC_NAME3, "IDC_NAME3", true, "", 32, 73, 51, 12},
+};
+
+const char* LevelName(int nLevel) {
+    static const char* const kNames[] = {"Easy", "Normal", "Hard"};
+    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "";
+}
+
+QString FormatTime(const char* pszFormat, int nSeconds) {
+    return QString::asprintf(pszFormat, nSeconds / 60, nSeconds % 60);
+}
+
+}  // namespace
+
+CScoreDialog::CScoreDialog(QWidget* pParent) : QDialog(pParent) {
+    setWindowTitle(QStringLiteral("Congratulations!"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DialogFont());
+    CreateControls();
+}
+
+void CScoreDialog::CreateControls() {
+    const CDialogUnits units(font());
+    setFixedSize(units.Size(91, 93));
+    for (const ControlTemplate& control : kControls) {
+        QWidget* pWnd = nullptr;
+        if (control.bEdit)
+            pWnd = new QLineEdit(this);
+        else
+            pWnd = new TabbedStatic(QString::fromLatin1(control.pszText), this);
+        pWnd->setObjectName(QString::fromLatin1(control.pszName));
+        pWnd->setGeometry(units.Rect(control.x, control.y, control.cx, control.cy));
+    }
+}
+
+QWidget* CScoreDialog::GetDlgItem(int nID) const {
+    for (const ControlTemplate& control : kControls)
+        if (control.nID == nID && nID != -1)
+            return findChild<QWidget*>(QString::fromLatin1(control.pszName),
+                                       Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+int CScoreDialog::DoModal() {
+    // Without a parent of its own the dialog belongs to the main window, as
+    // dialogs of the class library do, so it opens over the game.
+    if (!parentWidget() && QApplication::activeWindow())
+        setParent(QApplication::activeWindow(), windowFlags());
+    OnInitDialog();
+    return exec();
+}
+
+void CScoreDialog::DoDataExchange() {
+    m_editName3 = qobject_cast<QLineEdit*>(GetDlgItem(IDC_NAME3));
+    m_editName2 = qobject_cast<QLineEdit*>(GetDlgItem(IDC_NAME2));
+    m_editName1 = qobject_cast<QLineEdit*>(GetDlgItem(IDC_NAME1));
+    const std::pair<int, const QString*> texts[] = {
+        {IDC_TIME, &m_strTime},     {IDC_LEVEL, &m_strLevel},
+        {IDC_SCORE1, &m_strScore1}, {IDC_SCORE2, &m_strScore2},
+        {IDC_SCORE3, &m_strScore3},
+    };
+    for (const auto& [nID, pText] : texts)
+        static_cast<QLabel*>(GetDlgItem(nID))->setText(*pText);
+}
+
+bool CScoreDialog::OnInitDialog() {
+    m_strTime = FormatTime("Your time: %02d:%02d", g_nElapsed);
+    m_strLevel = QString::asprintf("Level:\t%s", LevelName(g_nLevel));
+    QString* const scores[3] = {&m_strScore1, &m_strScore2, &m_strScore3};
+    for (int k = 0; k < 3; ++k)
+        *scores[k] = FormatTime("%02d:%02d\t", m_nTime[k]) + m_strName[k];
+
+    DoDataExchange();
+
+    for (int nRow = 1; nRow <= 3; ++nRow) {
+        QLineEdit* pEdit = NameEdit(nRow);
+        if (m_nRank == nRow) {
+            // Typing replaces the placeholder name.
+            pEdit->setText(QStringLiteral("..."));
+            pEdit->setFocus();
+            pEdit->selectAll();
+        } else {
+            pEdit->hide();
+        }
+    }
+    return false;  // the focus has been placed
+}
+
+QLineEdit* CScoreDialog::NameEdit(int nRow) const {
+    QLineEdit* const edits[3] = {m_editName1, m_editName2, m_editName3};
+    return edits[nRow - 1];
+}
+
+void CScoreDialog::OnOK() {
+    if (m_nRank >= 1 && m_nRank <= 3)
+        m_strName[m_nRank - 1] = NameEdit(m_nRank)->text();
+    accept();
+}
+
+void CScoreDialog::keyPressEvent(QKeyEvent* pEvent) {
+    const bool bPlain = pEvent->modifiers() == Qt::NoModifier ||
+                        (pEvent->modifiers() == Qt::KeypadModifier &&
+                         pEvent->key() == Qt::Key_Enter);
+    if (bPlain && (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)) {
+        OnOK();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
