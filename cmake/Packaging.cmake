@@ -35,6 +35,18 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Man pages go compressed, as Debian ships them; built with the game so
+# that installing right after building it finds the file.
+set(ORBWIRE_MAN_PAGE_GZ ${PROJECT_BINARY_DIR}/data/man6/orbwire.6.gz)
+add_custom_command(
+  OUTPUT ${ORBWIRE_MAN_PAGE_GZ}
+  COMMAND ${CMAKE_COMMAND} -E copy ${ORBWIRE_MAN_PAGE} ${PROJECT_BINARY_DIR}/data/man6/orbwire.6
+  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/data/man6/orbwire.6
+  DEPENDS ${ORBWIRE_MAN_PAGE}
+  VERBATIM)
+add_custom_target(orbwire_man_page DEPENDS ${ORBWIRE_MAN_PAGE_GZ})
+add_dependencies(orbwire orbwire_man_page)
+
 # The binary's folder is read when the install runs, so that the package
 # build can put it in games/ while a plain install keeps the usual bin/.
 install(CODE "if(NOT DEFINED ORBWIRE_BINDIR)
@@ -46,7 +58,7 @@ install(FILES ${ORBWIRE_DESKTOP_FILE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ORBWIRE_METAINFO_FILE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${ORBWIRE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ORBWIRE_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(size ${ORBWIRE_ICON_SIZES})
   set(theme_dir icons/hicolor/${size}x${size}/apps)
   install(FILES ${orbwire_data}/${theme_dir}/orbwire.png

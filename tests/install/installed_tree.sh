@@ -33,7 +33,9 @@ check_installed_tree() {
       fail "no $size x $size icon named $icon in the hicolor theme"
   done
 
-  [ -s "$prefix/share/man/man6/orbwire.6" ] || fail "no man page in section 6"
+  local page
+  page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/orbwire.6.gz" 2>&1) &&
+    [[ $page == *"orbwire - "* ]] || fail "no readable man page in section 6: $page"
   # The AppStream file must be in place and find its desktop entry.
   [ -f "$prefix/share/metainfo/com.tamberly.Orbwire.metainfo.xml" ] ||
     fail "no AppStream metainfo"
