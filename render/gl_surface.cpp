@@ -147,7 +147,8 @@ bool COffscreenSurface::Open(int nPixelScale, bool bAllowPbuffer) {
     m_nPixelSize = nSize;
     m_bAlphaBits = m_target == Target::Pbuffer && ConfigAttrib(dpy, cfg, EGL_ALPHA_SIZE) > 0;
     m_imgRaw = QImage(nSize, nSize, QImage::Format_RGBX8888);
-    g_nPixelScale = nPixelScale;
+    if (this == &g_dcGL)
+        g_nPixelScale = nPixelScale;
     return true;
 }
 
@@ -163,7 +164,8 @@ bool COffscreenSurface::CreateContext() {
         return Fail("cannot create the OpenGL context (" + EglErrorName(eglGetError()) + ")");
     m_context = ctx;
     m_nFramebuffer = m_nColorBuffer = m_nDepthBuffer = 0;
-    g_hRC = ctx;
+    if (this == &g_dcGL)
+        g_hRC = ctx;
     return true;
 }
 
@@ -172,7 +174,7 @@ void COffscreenSurface::DeleteContext() {
         return;
     Release();
     eglDestroyContext(m_display, m_context);
-    if (g_hRC == m_context)
+    if (this == &g_dcGL)
         g_hRC = nullptr;
     m_context = nullptr;
     m_nFramebuffer = m_nColorBuffer = m_nDepthBuffer = 0;

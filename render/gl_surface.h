@@ -15,12 +15,13 @@ public:
     // Opens an EGL display and a 400 x 400 (times nPixelScale) RGBA colour
     // buffer with a depth buffer. False on failure, with Error() saying why.
     // Prefers a pbuffer and falls back to a framebuffer object. On success
-    // g_nPixelScale becomes nPixelScale.
+    // for g_dcGL, g_nPixelScale becomes nPixelScale.
     bool Create(int nPixelScale = 1);
     // The same, but always on a framebuffer object (no pbuffer asked for).
     bool CreateOnFramebuffer(int nPixelScale = 1);
-    bool CreateContext();   // makes g_hRC; false with Error() on failure
-    void DeleteContext();   // deletes g_hRC (if any) and sets it to null
+    // The context; for g_dcGL it is g_hRC. False with Error() on failure.
+    bool CreateContext();
+    void DeleteContext();   // deletes the context (if any); g_hRC goes null
 
     // The GL bracket: nothing else makes a context current.
     bool MakeCurrent();
@@ -42,7 +43,7 @@ private:
     void* m_display = nullptr;   // EGLDisplay
     void* m_config = nullptr;    // EGLConfig
     void* m_surface = nullptr;   // EGLSurface; null on the framebuffer target
-    void* m_context = nullptr;   // EGLContext, mirrored in g_hRC
+    void* m_context = nullptr;   // EGLContext; g_dcGL's is g_hRC
     Target m_target = Target::Pbuffer;
     int m_nPixelSize = 0;
     unsigned m_nFramebuffer = 0;  // GL names on the framebuffer target

@@ -126,6 +126,7 @@ TEST_F(FrameTest, MarkersShowWhetherTheirNodeIsLit) {
 
 TEST_F(FrameTest, TubesRunFromEachConnectingEndToTheEdgeMidpoint) {
     // Both ends on the front: nodes 10 and 11 are neighbours.
+    UseGraph(0);
     SetOrientationYaw(0);
     const int a = 10, b = 11;
     const auto render = [&](bool bFromA, bool bFromB) {
