@@ -1,0 +1,114 @@
+// Cost of a whole frame (draw and read back) per level, of a pick on Hard,
+// and of the floor under them: a clear and a read back of the surface.
+// Prints each frame's cost as a multiple of the floor.
+#include <benchmark/benchmark.h>
+
+#include "gl_surface.h"
+#include "node.h"
+#include "picking.h"
+#include "puzzle.h"
+#include "scene.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+bool OpenSurface() {
+    static const bool bReady = [] {
+        BuildIcosahedron();
+        std::srand(1);
+        if (!g_dcGL.Create() || !g_dcGL.CreateContext() || !g_dcGL.MakeCurrent()) {
+            std::fprintf(stderr, "bench_render: %s\n", g_dcGL.Error().c_str());
+            return false;
+        }
+        SetupScene();
+        return true;
+    }();
+    return bReady;
+}
+
+bool PreparePuzzle(benchmark::State& state, int nLevel) {
+    if (!OpenSurface()) {
+        state.SkipWithError("no off-screen surface");
+        return false;
+    }
+    g_nLevel = nLevel;
+    NewPuzzle();
+    return true;
+}
+
+void BM_Floor(benchmark::State& state) {
+    if (!PreparePuzzle(state, 0))
+        return;
+    for (auto _ : state) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        QImage frame = g_dcGL.ReadFrame();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void BM_Frame(benchmark::State& state) {
+    if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
+        return;
+    for (auto _ : state) {
+        RenderScene();
+        QImage frame = g_dcGL.ReadFrame();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["nodes"] = g_nNodes;
+}
+
+void BM_PickHard(benchmark::State& state) {
+    if (!PreparePuzzle(state, 2))
+        return;
+    RenderScene();
+    int nPicked = 0;
+    for (auto _ : state)
+        nPicked += PickNode(200, 200) != 0;
+    benchmark::DoNotOptimize(nPicked);
+}
+
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each run's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatios() const {
+        const auto floor = m_times.find("BM_Floor");
+        if (floor == m_times.end() || floor->second <= 0)
+            return;
+        for (const auto& [name, time] : m_times)
+            if (name.rfind("BM_Frame/", 0) == 0)
+                std::printf("%s: %.2f x the floor (clear and read back)\n", name.c_str(),
+                            time / floor->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
