@@ -30,8 +30,6 @@ std::string EglErrorName(EGLint nError) {
     return buf;
 }
 
-namespace {
-
 bool HasExtension(const char* pszList, const char* pszName) {
     if (!pszList)
         return false;
@@ -44,6 +42,8 @@ bool HasExtension(const char* pszList, const char* pszName) {
     }
     return false;
 }
+
+namespace {
 
 EGLDisplay GetPlatformDisplay(EGLenum nPlatform, void* pNative) {
     auto pfnExt = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <cstring>
 #include <vector>
 
 COffscreenSurface g_dcGL;
@@ -131,7 +130,7 @@ bool COffscreenSurface::Open(int nPixelScale, bool bAllowPbuffer) {
         // No pbuffer: render into a framebuffer object on a context made
         // current without any surface.
         const char* pszExtensions = eglQueryString(dpy, EGL_EXTENSIONS);
-        if (!pszExtensions || !std::strstr(pszExtensions, "EGL_KHR_surfaceless_context"))
+        if (!HasExtension(pszExtensions, "EGL_KHR_surfaceless_context"))
             return Fail("cannot render off-screen: the EGL display offers neither a pbuffer "
                         "nor surfaceless contexts");
         cfg = ChooseConfig(dpy, 0);
