@@ -1,0 +1,105 @@
+// From a click on a node to the finished paint, on Hard: pick, turn,
+// relight, render the frame, read it back and copy it into the view.
+// Runs in-process on the offscreen platform; prints figures only.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "clock_wnd.h"
+#include "gl_bracket.h"
+#include "globe_view.h"
+#include "node.h"
+#include "picking.h"
+#include "puzzle.h"
+#include "scene.h"
+
+namespace {
+
+CGlobeView* g_pView = nullptr;
+
+// The view point of the node nearest the viewer, under the frame's matrices.
+QPoint FrontNodePoint() {
+    double m[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            m[c * 4 + r] = 0;
+            for (int k = 0; k < 4; ++k) m[c * 4 + r] += g_mDrag[k * 4 + r] * g_mOrientation[c * 4 + k];
+        }
+    int best = 0;
+    double bestZ = -2;
+    for (int k = 0; k < g_nNodes; ++k) {
+        const CNode* p = g_pNodes[k];
+        const double z = m[2] * p->x + m[6] * p->y + m[10] * p->z;
+        if (z > bestZ) { bestZ = z; best = k; }
+    }
+    const CNode* p = g_pNodes[best];
+    const double ex = m[0] * p->x + m[4] * p->y + m[8] * p->z;
+    const double ey = m[1] * p->x + m[5] * p->y + m[9] * p->z;
+    return {int((ex + 1.1) / 2.2 * 400), int(400 - (ey + 1.1) / 2.2 * 400)};
+}
+
+void NewHardPuzzle() {
+    g_nLevel = 2;
+    NewPuzzle();
+    g_bClockRunning = false;  // a solving click would open the dialog
+}
+
+void BM_ClickToPaintHard(benchmark::State& state) {
+    NewHardPuzzle();
+    const QPoint point = FrontNodePoint();
+    int nHits = 0;
+    for (auto _ : state) {
+        g_pView->OnLButtonDblClk(0, point);
+        g_pView->repaint();
+        ++nHits;
+    }
+    benchmark::DoNotOptimize(nHits);
+}
+BENCHMARK(BM_ClickToPaintHard)->Unit(benchmark::kMillisecond);
+
+// The two halves of it, for comparison.
+void BM_PickHard(benchmark::State& state) {
+    NewHardPuzzle();
+    const QPoint point = FrontNodePoint();
+    for (auto _ : state) {
+        CGLBracket gl;
+        benchmark::DoNotOptimize(PickNode(point.x(), point.y()));
+    }
+}
+BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
+
+void BM_PaintHard(benchmark::State& state) {
+    NewHardPuzzle();
+    for (auto _ : state) g_pView->repaint();
+}
+BENCHMARK(BM_PaintHard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player's own settings stay untouched.
+    QTemporaryDir settingsDir;
+    qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+
+    CGlobeView view;
+    if (!view.Create(nullptr)) {
+        std::fprintf(stderr, "bench_click: %s\n", view.CreateError().c_str());
+        return 1;
+    }
+    view.show();
+    QApplication::processEvents();
+    g_pView = &view;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_pView = nullptr;
+    return 0;
+}

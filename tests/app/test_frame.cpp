@@ -1,0 +1,78 @@
+// The main frame as the player meets it: caption, menu, icon, its fixed
+// size, where the focus goes, and that the picture lands pixel for pixel.
+#include <QIcon>
+
+#include "app_fixture.h"
+#include "clock_wnd.h"
+
+namespace {
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* pAction : actions)
+        texts << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
+    return texts;
+}
+
+using MainFrame = RunningGame;
+
+TEST_F(MainFrame, CaptionAndMenuAsTheResourceHasThem) {
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral(" Orbwire"));
+    const QList<QAction*> bar = Frame()->menuBar()->actions();
+    ASSERT_EQ(Texts(bar), (QStringList{"&Game", "&Help", "&Tamberly"}));
+    ASSERT_NE(bar[0]->menu(), nullptr);
+    ASSERT_NE(bar[1]->menu(), nullptr);
+    EXPECT_EQ(bar[2]->menu(), nullptr) << "a command right on the bar, no pop-up";
+    EXPECT_EQ(Texts(bar[0]->menu()->actions()),
+              (QStringList{"&New", "-", "&Easy", "&Normal", "&Hard", "-", "E&xit"}));
+    EXPECT_EQ(Texts(bar[1]->menu()->actions()), (QStringList{"&About", "&Homepage"}));
+}
+
+TEST_F(MainFrame, FixedSizeAroundA400By400Picture) {
+    EXPECT_EQ(View()->size(), QSize(400, 400));
+    EXPECT_EQ(View()->geometry().topLeft(), QPoint(0, Frame()->menuBar()->height()));
+    EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize()) << "cannot be resized";
+    const Qt::WindowFlags flags = Frame()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+
+    Frame()->resize(700, 650);
+    Settle();
+    EXPECT_EQ(View()->size(), QSize(400, 400));
+}
+
+TEST_F(MainFrame, IconIsTheGamesPicture) {
+    const QIcon icon = Frame()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+}
+
+TEST_F(MainFrame, FocusGivenToTheFrameEndsOnTheView) {
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    Frame()->setFocus();
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), View());
+}
+
+TEST_F(MainFrame, ViewShowsTheRenderedFrameUprightAndOneToOne) {
+    QImage rendered;
+    {
+        CGLBracket gl;
+        ASSERT_TRUE(gl);
+        RenderScene();
+        rendered = g_dcGL.ReadFrame().convertToFormat(QImage::Format_RGB32);
+    }
+    const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(400, 400));
+    // Everything but the clock in the corner, which lies on top.
+    const QRect clock = g_wndClock.Window()->geometry();
+    EXPECT_EQ(clock, QRect(332, 376, 68, 24));
+    int nDiffer = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (!clock.contains(x, y) && shown.pixel(x, y) != rendered.pixel(x, y)) ++nDiffer;
+    EXPECT_EQ(nDiffer, 0);
+}
+
+}  // namespace
