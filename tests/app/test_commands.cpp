@@ -117,8 +117,9 @@ TEST_F(GameCommands, WebLinksOpenTheMakersPages) {
     Action("&Homepage")->trigger();
     Action("&Tamberly")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl("https://tamberly.example/eng/pc/orbwire.html"),
-                                         QUrl("https://tamberly.example/eng")}));
+    const QString host = QStringLiteral(ORBWIRE_MAKER_HOST);
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl("https://" + host + "/eng/pc/orbwire.html"),
+                                         QUrl("https://" + host + "/eng")}));
 }
 
 TEST_F(GameCommands, AboutAndExitReachTheApplication) {

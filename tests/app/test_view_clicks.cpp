@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ClickTurns, ::testing::ValuesIn(kClickCases),
 // front, so on screen it cannot be aimed at; the picking tests cover it.)
 enum class Spot { Space, BareGlobe };
 
+void PrintTo(Spot spot, std::ostream* os) { *os << (spot == Spot::Space ? "Space" : "BareGlobe"); }
+
 class ClickMisses : public ViewClicks, public ::testing::WithParamInterface<Spot> {
 protected:
     QPoint Where(Spot spot) {
@@ -134,8 +136,7 @@ TEST_P(ClickMisses, NothingChangesAndNothingRepaints) {
 }
 
 std::string SpotName(const ::testing::TestParamInfo<Spot>& info) {
-    static const char* const names[] = {"Space", "BareGlobe"};
-    return names[int(info.param)];
+    return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ClickMisses,
