@@ -40,8 +40,10 @@ bool Write(const char* section, const char* entry, const QVariant& value) {
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {
     const QVariant value = Store()->value(Key(section, entry));
+    // Parse the text: QVariant's own conversion wraps values past the int
+    // range and still reports success ("4294967298" would read as 2).
     bool ok = false;
-    const int n = value.toInt(&ok);
+    const int n = value.toString().toInt(&ok);
     return ok ? n : nDefault;
 }
 

@@ -21,6 +21,7 @@ const SavedCase kSavedCases[] = {
     {"AboveHard", QStringLiteral("3"), 0, 12},
     {"Negative", QStringLiteral("-1"), 0, 12},
     {"NotANumber", QStringLiteral("hard"), 0, 12},
+    {"WrapsToHard", QStringLiteral("4294967298"), 0, 12},
     {"Empty", QString(), 0, 12},
 };
 
