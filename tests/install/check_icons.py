@@ -139,9 +139,9 @@ def image_faults(img, size):
 
 
 def load_tool(root):
-    spec = importlib.util.spec_from_file_location("make_icon", root / "tools/make-icon.py")
-    tool = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(tool)
+    module_source = importlib.util.spec_from_file_location("make_icon", root / "tools/make-icon.py")
+    tool = importlib.util.module_from_spec(module_source)
+    module_source.loader.exec_module(tool)
     return tool
 
 
