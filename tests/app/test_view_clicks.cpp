@@ -183,22 +183,36 @@ protected:
         });
         pTimer->start(20);
     }
+    // Lays a solved tree, turns the globe until a leaf of it is in front,
+    // and turns that leaf once: one click back solves the puzzle.
+    static int BreakFrontLeaf() {
+        LaySolvedTree();
+        for (int yaw = 0; yaw < 360 && FrontLeaf() < 0; ++yaw) {
+            CGLBracket gl;
+            SetRandomYaw();
+            LaySolvedTree();
+        }
+        const int k = FrontLeaf();
+        if (k < 0 || !UpdateLights()) return -1;
+        g_pNodes[k]->RotateCCW();
+        return UpdateLights() ? -1 : k;
+    }
+    void TearDown() override {
+        g_pfnClockTime = &std::time;
+        ViewClicks::TearDown();
+    }
     std::vector<QString> m_captions;
 };
 
+std::time_t g_tFakeNow = 1000000;
+std::time_t FakeNow(std::time_t* pTime) {
+    if (pTime) *pTime = g_tFakeNow;
+    return g_tFakeNow;
+}
+
 TEST_F(SolvingClick, StopsTheClockAndCongratulatesOnce) {
-    // Turn the globe until its front node is a leaf of the laid tree.
-    LaySolvedTree();
-    for (int yaw = 0; yaw < 360 && FrontLeaf() < 0; ++yaw) {
-        CGLBracket gl;
-        SetRandomYaw();
-        LaySolvedTree();
-    }
-    const int k = FrontLeaf();
+    const int k = BreakFrontLeaf();
     ASSERT_GE(k, 0);
-    ASSERT_TRUE(UpdateLights());
-    g_pNodes[k]->RotateCCW();
-    ASSERT_FALSE(UpdateLights());
     g_wndClock.StartClock();
     WatchForDialogs();
 
@@ -213,6 +227,37 @@ TEST_F(SolvingClick, StopsTheClockAndCongratulatesOnce) {
     QTest::mouseClick(View(), Qt::LeftButton, {}, point);
     EXPECT_TRUE(UpdateLights());
     EXPECT_EQ(m_captions.size(), 1u);
+}
+
+// The whole path of a win: the solving click stops the clock, the dialog
+// takes the typed name, and the time and name land in the settings file.
+TEST_F(SolvingClick, StoresTheTimeAndTheTypedName) {
+    const int k = BreakFrontLeaf();
+    ASSERT_GE(k, 0);
+    g_pfnClockTime = &FakeNow;
+    g_wndClock.StartClock();
+    g_tFakeNow += 83;
+    g_wndClock.TickClock();
+    ASSERT_EQ(g_nElapsed, 83);
+
+    auto* pTimer = new QTimer(Frame());
+    QObject::connect(pTimer, &QTimer::timeout, [] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (!pModal) return;
+        QWidget* pEdit = pModal->focusWidget();
+        if (!pEdit) return;
+        QTest::keyClicks(pEdit, QStringLiteral("Ada"));
+        QTest::keyClick(pEdit, Qt::Key_Return);
+    });
+    pTimer->start(20);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, NodeSpot(k).point);
+    pTimer->stop();
+
+    EXPECT_FALSE(g_bClockRunning);
+    QSettings store = Store();
+    EXPECT_EQ(store.value(QStringLiteral("score/t1-0")).toInt(), 83);
+    EXPECT_EQ(store.value(QStringLiteral("score/n1-0")).toString(), QStringLiteral("Ada"));
+    EXPECT_FALSE(store.contains(QStringLiteral("score/t1-1")));
 }
 
 }  // namespace
