@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "clock_wnd.h"
 #include "cmd_ui.h"
 #include "commands.h"
@@ -23,9 +25,14 @@ namespace {
 constexpr int kViewSize = 400;
 
 // The surface is process-wide and never replaced: a second view (a new
-// frame in the same run) uses the one made first.
-bool MakeSurfaceOnce() {
-    static const bool bMade = g_dcGL.Create();
+// frame in the same run) uses the one made first, at the density of the
+// screen the first view met. A screen too dense for the driver's limits
+// still gets the game, at one pixel per view pixel.
+bool MakeSurfaceOnce(double fDeviceRatio) {
+    static const bool bMade = [fDeviceRatio] {
+        const int nScale = SurfaceScaleFor(fDeviceRatio);
+        return g_dcGL.Create(nScale) || (nScale > 1 && g_dcGL.Create(1));
+    }();
     return bMade;
 }
 
@@ -67,6 +74,24 @@ const CommandEntry kCommandMap[] = {
 
 }  // namespace
 
+int SurfaceScaleFor(double fDeviceRatio) {
+    // A ratio a hair above a whole number is that number, not the next one.
+    const double fScale = std::ceil(fDeviceRatio - 1.0 / 64);
+    return fScale < 1 ? 1 : static_cast<int>(fScale);
+}
+
+void PaintFrame(QPainter& dc, QImage frame) {
+    // The frame keeps the density it was rendered at and covers the
+    // 400 x 400 view on any screen: 1:1 into device pixels where the screen
+    // matches it, smoothly scaled where it does not (a fractional ratio, or
+    // a screen other than the one the game started on).
+    const double fFrameRatio = double(frame.width()) / kViewSize;
+    frame.setDevicePixelRatio(fFrameRatio);
+    if (dc.device()->devicePixelRatio() != fFrameRatio)
+        dc.setRenderHint(QPainter::SmoothPixmapTransform);
+    dc.drawImage(QRectF(0, 0, kViewSize, kViewSize), frame);
+}
+
 CGlobeView::CGlobeView() {
     // Every paint replaces the whole picture: no background fill, no erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,7 +99,7 @@ CGlobeView::CGlobeView() {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kViewSize, kViewSize);
 
-    MakeSurfaceOnce();
+    MakeSurfaceOnce(devicePixelRatio());
     PrepareDigits();
     BuildIcosahedron();  // seeds the random draws of everything after it
     SetClockStartHook([] { g_wndClock.StartClock(); });
@@ -91,7 +116,7 @@ bool CGlobeView::Create(QWidget* pParent) {
 }
 
 int CGlobeView::OnCreate() {
-    if (!MakeSurfaceOnce() || !g_dcGL.CreateContext()) {
+    if (!MakeSurfaceOnce(devicePixelRatio()) || !g_dcGL.CreateContext()) {
         m_strCreateError = g_dcGL.Error();
         return -1;
     }
@@ -132,9 +157,7 @@ void CGlobeView::OnPaint() {
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
-        // A surface made at a higher pixel density still fills 400 x 400.
-        frame.setDevicePixelRatio(double(frame.width()) / kViewSize);
-        dc.drawImage(0, 0, frame);
+        PaintFrame(dc, frame);
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;

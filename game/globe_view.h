@@ -15,6 +15,15 @@ constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
+class QImage;
+class QPainter;
+
+// Device pixels per view pixel of the off-screen frame for a screen's
+// device pixel ratio: whole numbers, a fractional ratio rounded up.
+int SurfaceScaleFor(double fDeviceRatio);
+// Draws a finished frame of any density over the whole 400 x 400 view.
+void PaintFrame(QPainter& dc, QImage frame);
+
 // Set by New and the level commands: the next paint restarts the clock.
 extern bool g_bStartClockOnPaint;
 
