@@ -8,6 +8,7 @@
 #include "about_dialog.h"
 #include "commands.h"
 #include "main_frame.h"
+#include "profile.h"
 
 // Outside any namespace, as the resource initialiser's name requires: the
 // resources live in a static library and would otherwise be left out.
@@ -30,7 +31,9 @@ CPuzzleApp::CPuzzleApp(int& argc, char** argv) {
     if (!QApplication::instance()) m_pOwnApp = std::make_unique<QApplication>(argc, argv);
 }
 
-CPuzzleApp::~CPuzzleApp() = default;
+CPuzzleApp::~CPuzzleApp() {
+    SetProfileWriteFailureHook({});
+}
 
 bool CPuzzleApp::InitInstance() {
     QCoreApplication::setApplicationName(QStringLiteral("Orbwire"));
@@ -43,6 +46,9 @@ bool CPuzzleApp::InitInstance() {
         m_pMainWnd.reset();
         return false;
     }
+    // Standard error is out of sight from a desktop: the first save that
+    // fails is also shown, once, without stopping the game.
+    SetProfileWriteFailureHook([this](const QString& strFileName) { WarnSettingsNotSaved(strFileName); });
     const QIcon icon(QStringLiteral(":/orbwire-icon.png"));
     m_pMainWnd->setWindowIcon(icon);  // one picture, big and small alike
     FitFrameToPicture(m_pMainWnd.get());
@@ -85,4 +91,16 @@ void CPuzzleApp::ReportStartupFailure(const std::string& strWhy) {
         QStringLiteral("Orbwire cannot show its globe: %1").arg(QString::fromStdString(strWhy));
     std::fprintf(stderr, "orbwire: %s\n", qPrintable(strText));
     QMessageBox::critical(nullptr, QStringLiteral(" Orbwire"), strText);
+}
+
+void CPuzzleApp::WarnSettingsNotSaved(const QString& strFileName) {
+    auto* pBox = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral(" Orbwire"),
+        QStringLiteral("Orbwire cannot save its settings to %1.\n"
+                       "Changes to the level and new best times will not be saved.")
+            .arg(strFileName),
+        QMessageBox::Ok, m_pMainWnd.get());
+    pBox->setAttribute(Qt::WA_DeleteOnClose);
+    pBox->setWindowModality(Qt::NonModal);
+    pBox->show();
 }

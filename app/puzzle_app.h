@@ -27,6 +27,7 @@ public:
 
 private:
     void ReportStartupFailure(const std::string& strWhy);
+    void WarnSettingsNotSaved(const QString& strFileName);
 
     std::unique_ptr<QApplication> m_pOwnApp;
     std::unique_ptr<CMainFrame> m_pMainWnd;

@@ -17,23 +17,20 @@ std::unique_ptr<QSettings> Store() {
                                        QStringLiteral("Orbwire"));
 }
 
-// A player wants to know that nothing gets saved, but once is enough.
-void ReportWriteFailure(const QSettings& settings) {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
-    std::fprintf(stderr, "orbwire: cannot save settings to %s; "
-                 "changes will be lost when the game ends.\n",
-                 qPrintable(settings.fileName()));
+struct FailureReport {
+    bool bReported = false;
+    ProfileWriteFailureHook hook;
+};
+
+FailureReport& Report() {
+    static FailureReport report;
+    return report;
 }
 
 bool Write(const char* section, const char* entry, const QVariant& value) {
     const auto settings = Store();
     settings->setValue(Key(section, entry), value);
-    settings->sync();
-    if (settings->status() == QSettings::NoError) return true;
-    ReportWriteFailure(*settings);
-    return false;
+    return CommitProfile(*settings);
 }
 
 }  // namespace
@@ -60,4 +57,35 @@ bool WriteProfileInt(const char* section, const char* entry, int nValue) {
 bool WriteProfileString(const char* section, const char* entry,
                         const QString& strValue) {
     return Write(section, entry, strValue);
+}
+
+void SetProfileWriteFailureHook(ProfileWriteFailureHook hook) {
+    Report() = {false, std::move(hook)};
+}
+
+bool CommitProfile(QSettings& settings) {
+    settings.sync();
+    bool bSaved = settings.status() == QSettings::NoError;
+    // A file that did not parse leaves a format error behind even when the
+    // save that replaced it went through, and hides a failed one. A fresh
+    // look tells them apart: it saves whatever is still pending and finds
+    // the file readable only if the save happened.
+    if (settings.status() == QSettings::FormatError) {
+        QSettings again(settings.fileName(), settings.format());
+        again.sync();
+        bSaved = again.status() == QSettings::NoError;
+    }
+    if (!bSaved) ReportProfileWriteFailure(settings.fileName());
+    return bSaved;
+}
+
+// A player wants to know that nothing gets saved, but once is enough.
+void ReportProfileWriteFailure(const QString& strFileName) {
+    FailureReport& report = Report();
+    if (report.bReported) return;
+    report.bReported = true;
+    std::fprintf(stderr, "orbwire: cannot save settings to %s; "
+                 "changes will be lost when the game ends.\n",
+                 qPrintable(strFileName));
+    if (report.hook) report.hook(strFileName);
 }

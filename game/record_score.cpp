@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -70,10 +69,7 @@ void WriteRows(int nLevel, const ScoreRows& stored, const ScoreRows& rows, int k
     }
     settings.endGroup();
     if (!bChanged) return;
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        std::fprintf(stderr, "orbwire: cannot save the best scores to %s.\n",
-                     qPrintable(settings.fileName()));
+    CommitProfile(settings);
 }
 
 }  // namespace

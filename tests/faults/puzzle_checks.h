@@ -56,3 +56,23 @@ inline std::string PuzzleFault(const std::vector<int>& counts) {
     }
     return fault.str();
 }
+
+// Makes the store's masks a solved network: a tree grown from the source
+// over the graph's links, each connection made from both ends.
+inline void LaySpanningTree() {
+    std::vector<int> order = {g_nSource};
+    std::vector<bool> joined(g_nNodes, false);
+    for (int k = 0; k < g_nNodes; ++k) g_pNodes[k]->mask = 0;
+    joined[g_nSource] = true;
+    for (size_t i = 0; i < order.size(); ++i) {
+        CNode* p = g_pNodes[order[i]];
+        for (int s = 0; s < p->nLinks; ++s) {
+            CNode* q = p->links[s];
+            if (joined[q->index]) continue;
+            joined[q->index] = true;
+            p->mask |= uint8_t(1u << s);
+            q->mask |= uint8_t(1u << q->FindLink(p));
+            order.push_back(q->index);
+        }
+    }
+}
