@@ -205,7 +205,10 @@ void CGlobeView::TurnNodeAt(QPoint point, void (CNode::*pfnTurn)()) {
         if (gl) k = PickNode(point.x(), point.y());
     }
     if (k < 1 || k > g_nNodes) return;
-    (g_pNodes[k - 1]->*pfnTurn)();
+    // Through a local: GCC 12 miscompiles a member-pointer call on an array
+    // element under the bounds sanitizer.
+    CNode* pNode = g_pNodes[k - 1];
+    (pNode->*pfnTurn)();
     const bool bSolved = UpdateLights();
     update();  // served while the congratulations dialog is open
     if (bSolved && g_bClockRunning) {

@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
+#include "private_settings.h"
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -86,8 +85,7 @@ int main(int argc, char** argv) {
     // A private settings store: the figures must not depend on, or touch,
     // the player's own.
     QTemporaryDir settingsDir;
-    qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    UsePrivateSettings(settingsDir);
 
     QElapsedTimer clock;
     clock.start();

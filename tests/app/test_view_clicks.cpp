@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "puzzle_checks.h"
 #include "puzzle.h"
 
 namespace {
@@ -143,26 +144,6 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ClickMisses,
                          ::testing::Values(Spot::Space, Spot::BareGlobe),
                          SpotName);
 
-// Lays a solved network: a tree grown from the source over the graph's
-// links, every connection made from both ends.
-void LaySolvedTree() {
-    std::vector<bool> reached(g_nNodes, false);
-    std::vector<int> queue = {g_nSource};
-    for (int k = 0; k < g_nNodes; ++k) g_pNodes[k]->mask = 0;
-    reached[g_nSource] = true;
-    for (size_t i = 0; i < queue.size(); ++i) {
-        CNode* p = g_pNodes[queue[i]];
-        for (int j = 0; j < p->nLinks; ++j) {
-            CNode* q = p->links[j];
-            if (reached[q->index]) continue;
-            reached[q->index] = true;
-            p->mask |= uint8_t(1u << j);
-            q->mask |= uint8_t(1u << q->FindLink(p));
-            queue.push_back(q->index);
-        }
-    }
-}
-
 // The front node if it is a leaf of the tree: one turn then breaks the net.
 int FrontLeaf() {
     const int k = FrontNode();
@@ -186,11 +167,11 @@ protected:
     // Lays a solved tree, turns the globe until a leaf of it is in front,
     // and turns that leaf once: one click back solves the puzzle.
     static int BreakFrontLeaf() {
-        LaySolvedTree();
+        LaySpanningTree();
         for (int yaw = 0; yaw < 360 && FrontLeaf() < 0; ++yaw) {
             CGLBracket gl;
             SetRandomYaw();
-            LaySolvedTree();
+            LaySpanningTree();
         }
         const int k = FrontLeaf();
         if (k < 0 || !UpdateLights()) return -1;

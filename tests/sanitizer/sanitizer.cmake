@@ -15,11 +15,3 @@ set(ENV{UBSAN_OPTIONS} "suppressions=@ORBWIRE_SANITIZER_DIR@/ubsan.supp:halt_on_
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
              ${CMAKE_CURRENT_BINARY_DIR}/sanitizer_environment.cmake)
 
-# GCC 12 miscompiles a pointer-to-member call on an array element under
-# -fsanitize=bounds (the object comes from a garbage index), which hits the
-# click action's node turn. Only that check is left out, only in that file.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/game/globe_view.cpp
-    DIRECTORY ${PROJECT_SOURCE_DIR}/game
-    PROPERTIES COMPILE_OPTIONS -fno-sanitize=bounds)
-endif()
