@@ -6,9 +6,6 @@ ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
 CMAKE_EXTRA += -DORBWIRE_SANITIZE=ON
 BUILD_TYPE = Debug
-# The X11 end-to-end script does not see the instrumented game's globe in
-# time, although the game draws it there; it runs in the plain build only.
-CTEST_ARGS += -E '^app_e2e_x11$$'
 else
 BUILD ?= build
 endif

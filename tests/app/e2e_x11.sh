@@ -15,7 +15,7 @@ cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/*.png "$E2E_SHOTS_DIR"/ 2>/dev/null || true; fi
+  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/*.png "$work"/*.err "$E2E_SHOTS_DIR"/ 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
