@@ -80,13 +80,14 @@ int SurfaceScaleFor(double fDeviceRatio) {
     return fScale < 1 ? 1 : static_cast<int>(fScale);
 }
 
-void PaintFrame(QPainter& dc, QImage frame) {
+void PaintFrame(QPainter& dc, const QImage& frame) {
     // The frame keeps the density it was rendered at and covers the
     // 400 x 400 view on any screen: 1:1 into device pixels where the screen
     // matches it, smoothly scaled where it does not (a fractional ratio, or
-    // a screen other than the one the game started on).
+    // a screen other than the one the game started on). The whole image is
+    // the source whatever its own ratio, so the frame is drawn as it is,
+    // without a copy.
     const double fFrameRatio = double(frame.width()) / kViewSize;
-    frame.setDevicePixelRatio(fFrameRatio);
     if (dc.device()->devicePixelRatio() != fFrameRatio)
         dc.setRenderHint(QPainter::SmoothPixmapTransform);
     dc.drawImage(QRectF(0, 0, kViewSize, kViewSize), frame);

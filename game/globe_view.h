@@ -22,7 +22,7 @@ class QPainter;
 // device pixel ratio: whole numbers, a fractional ratio rounded up.
 int SurfaceScaleFor(double fDeviceRatio);
 // Draws a finished frame of any density over the whole 400 x 400 view.
-void PaintFrame(QPainter& dc, QImage frame);
+void PaintFrame(QPainter& dc, const QImage& frame);
 
 // Set by New and the level commands: the next paint restarts the clock.
 extern bool g_bStartClockOnPaint;

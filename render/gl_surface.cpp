@@ -239,9 +239,12 @@ QImage COffscreenSurface::ReadFrame() const {
         return QImage();
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // Reads into the same pixels every frame: no copy is made unless a
+    // caller still holds the previous frame.
     glReadPixels(0, 0, m_nPixelSize, m_nPixelSize, GL_RGBA, GL_UNSIGNED_BYTE, m_imgRaw.bits());
-    // GL's first row is the bottom one.
-    return m_imgRaw.mirrored(false, true);
+    // GL's first row is the bottom one; the rows swap in place.
+    m_imgRaw.mirror(false, true);
+    return m_imgRaw;
 }
 
 int COffscreenSurface::PixelSize() const {

@@ -50,7 +50,7 @@ private:
     unsigned m_nColorBuffer = 0;
     unsigned m_nDepthBuffer = 0;
     bool m_bAlphaBits = false;    // the colour buffer keeps an alpha channel
-    mutable QImage m_imgRaw;      // glReadPixels lands here, bottom row first
+    mutable QImage m_imgRaw;      // the last frame read; shared with ReadFrame's result
     std::string m_strError;
 };
 
