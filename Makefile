@@ -27,8 +27,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
-	@if [ -x $(BUILD)/app/orbwire ]; then $(BUILD)/app/orbwire; \
-	else echo "Built; the game window is not there yet."; fi
+	@$(BUILD)/app/orbwire
 
 test: test-deps build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)

@@ -12,7 +12,6 @@ public:
         m_pAction->setCheckable(true);
         m_pAction->setChecked(bCheck);
     }
-    void Enable(bool bEnable) { m_pAction->setEnabled(bEnable); }
 
 private:
     QAction* m_pAction;
