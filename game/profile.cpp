@@ -36,7 +36,17 @@ bool Write(const char* section, const char* entry, const QVariant& value) {
 }  // namespace
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {
-    const QVariant value = Store()->value(Key(section, entry));
+    return GetProfileInt(*Store(), section, entry, nDefault);
+}
+
+QString GetProfileString(const char* section, const char* entry,
+                         const QString& strDefault) {
+    return GetProfileString(*Store(), section, entry, strDefault);
+}
+
+int GetProfileInt(const QSettings& settings, const char* section, const char* entry,
+                  int nDefault) {
+    const QVariant value = settings.value(Key(section, entry));
     // Parse the text: QVariant's own conversion wraps values past the int
     // range and still reports success ("4294967298" would read as 2).
     bool ok = false;
@@ -44,9 +54,9 @@ int GetProfileInt(const char* section, const char* entry, int nDefault) {
     return ok ? n : nDefault;
 }
 
-QString GetProfileString(const char* section, const char* entry,
-                         const QString& strDefault) {
-    const QVariant value = Store()->value(Key(section, entry));
+QString GetProfileString(const QSettings& settings, const char* section,
+                         const char* entry, const QString& strDefault) {
+    const QVariant value = settings.value(Key(section, entry));
     return value.isValid() ? value.toString() : strDefault;
 }
 

@@ -11,6 +11,12 @@ class QSettings;
 int GetProfileInt(const char* section, const char* entry, int nDefault);
 QString GetProfileString(const char* section, const char* entry,
                          const QString& strDefault);
+// The same reads through a settings object the caller opened once, for
+// readers that want several entries in one go.
+int GetProfileInt(const QSettings& settings, const char* section, const char* entry,
+                  int nDefault);
+QString GetProfileString(const QSettings& settings, const char* section,
+                         const char* entry, const QString& strDefault);
 bool WriteProfileInt(const char* section, const char* entry, int nValue);
 bool WriteProfileString(const char* section, const char* entry,
                         const QString& strValue);

@@ -29,13 +29,15 @@ QByteArray NameEntry(int nLevel, int k) {
     return QString::asprintf("n%d-%d", nLevel, k).toLatin1();
 }
 
+// The three rows of a level, from one look at the store.
 ScoreRows ReadRows(int nLevel) {
+    const QSettings settings(QStringLiteral("Tamberly"), QStringLiteral("Orbwire"));
     ScoreRows rows;
     for (int k = 0; k < 3; ++k) {
         // A negative time can only come from a hand edit; it ranks nowhere,
         // so it counts as an empty row like a time that is not a number.
-        rows[k].nTime = std::max(0, GetProfileInt(kSection, TimeEntry(nLevel, k).constData(), 0));
-        rows[k].strName = GetProfileString(kSection, NameEntry(nLevel, k).constData(), kNoName);
+        rows[k].nTime = std::max(0, GetProfileInt(settings, kSection, TimeEntry(nLevel, k).constData(), 0));
+        rows[k].strName = GetProfileString(settings, kSection, NameEntry(nLevel, k).constData(), kNoName);
     }
     return rows;
 }
