@@ -23,10 +23,15 @@ trap 'exit 130' INT TERM HUP
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a command for up to about ten seconds.
+# Polls a command for up to 30 seconds of wall time: on a loaded machine
+# every screenshot and conversion takes long, so a count of tries is no
+# measure of how long the game was given.
 eventually() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # --- a private X server on a display number it picks itself
@@ -53,13 +58,19 @@ pixel() {
 game_pid=$!
 eventually has_window " Orbwire" || fail "no window named ' Orbwire'"
 win=$(find_window " Orbwire")
-eval "$(xdotool getwindowgeometry --shell "$win")"
 # The picture is the bottom 400 x 400 of the window, under the menu bar.
-px=$X
-py=$((Y + HEIGHT - 400))
+# Read again before every screenshot: a window just mapped may still be
+# taking its final size.
+locate() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  px=$X
+  py=$((Y + HEIGHT - 400))
+}
+locate
 [ "$WIDTH" -eq 400 ] || fail "window is $WIDTH wide, not 400"
 
 shot() {  # the 400 x 400 picture, as $work/$1.png
+  locate
   import -window root "$work/screen.png"
   convert "$work/screen.png" -crop "400x400+$px+$py" +repage "$work/$1.png"
 }
