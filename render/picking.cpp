@@ -40,6 +40,41 @@ void SetPickProjection(int x, int y, const GLint viewport[4]) {
     glOrtho(-1.1, 1.1, -1.1, 1.1, -1.1, 1.1);
 }
 
+// The pick point in eye coordinates and the frame's modelview, so that
+// markers that cannot reach the one-pixel pick region are not sent through
+// selection at all: they would make no hit record, and selection transforms
+// every vertex of every marker in software.
+struct PickTarget {
+    double ex, ey;
+    double m[16];  // g_mDrag x g_mOrientation, column-major
+};
+
+PickTarget PickTargetAt(int x, int y) {
+    PickTarget target;
+    target.ex = x * (2.2 / 400.0) - 1.1;
+    target.ey = (400 - y) * (2.2 / 400.0) - 1.1;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += g_mDrag[k * 4 + r] * g_mOrientation[c * 4 + k];
+            target.m[c * 4 + r] = sum;
+        }
+    return target;
+}
+
+// The marker sphere's radius, plus the pick region's half diagonal and a
+// wide allowance for the GL's single-precision matrices.
+constexpr double kReach = 0.05 + 0.02;
+
+bool MayHit(const PickTarget& t, const CNode& node) {
+    const double* m = t.m;
+    const double ex = m[0] * node.x + m[4] * node.y + m[8] * node.z + m[12];
+    const double ey = m[1] * node.x + m[5] * node.y + m[9] * node.z + m[13];
+    const double dx = ex - t.ex, dy = ey - t.ey;
+    return dx * dx + dy * dy <= kReach * kReach;
+}
+
 }  // namespace
 
 int PickNode(int x, int y) {
@@ -66,7 +101,10 @@ int PickNode(int x, int y) {
     glLoadName(0);
     glCallList(1);
     glPopMatrix();
+    const PickTarget target = PickTargetAt(x, y);
     for (int i = 0; i < g_nNodes; ++i) {
+        if (!MayHit(target, *g_pNodes[i]))
+            continue;
         glLoadName(static_cast<GLuint>(i + 1));
         DrawMarker(g_pNodes[i]->x, g_pNodes[i]->y, g_pNodes[i]->z);
     }

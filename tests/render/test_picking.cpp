@@ -100,6 +100,24 @@ TEST_F(PickingTest, AfterADragTheSamePointPicksTheNodeNowThere) {
     EXPECT_NE(PickNode(p.x, p.y), i + 1);
 }
 
+// Every marker on the near side is found where it shows, on and off its
+// centre, whatever the drag and orientation: no marker that could be hit is
+// left out of the selection pass.
+TEST_F(PickingTest, EveryNearMarkerOnHardIsFoundUnderATiltedGlobe) {
+    UseGraph(2);
+    SetDragRotation(-70, 95);
+    int nChecked = 0;
+    for (int i = 0; i < g_nNodes; ++i) {
+        const Vec3 e = EyeOfNode(i);
+        if (e.z < 0.5)
+            continue;  // nearer the rim markers overlap their neighbours
+        EXPECT_EQ(PickAt(e), i + 1) << "centre of node " << i;
+        EXPECT_EQ(PickAt({e.x - 0.035, e.y + 0.03, e.z}), i + 1) << "edge of node " << i;
+        ++nChecked;
+    }
+    EXPECT_GT(nChecked, 30);
+}
+
 // GL keeps its matrices in single precision, hence the tolerances below.
 // Where the drag rotation carries the front point of the globe.
 struct DragCase {
