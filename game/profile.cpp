@@ -10,12 +10,7 @@ QString Key(const char* section, const char* entry) {
     return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
 }
 
-// A fresh object per call, so that a changed settings path (tests) or a
-// file written by another running instance is always seen.
-std::unique_ptr<QSettings> Store() {
-    return std::make_unique<QSettings>(QStringLiteral("Tamberly"),
-                                       QStringLiteral("Orbwire"));
-}
+std::unique_ptr<QSettings> Store() { return OpenProfile(); }
 
 struct FailureReport {
     bool bReported = false;
@@ -34,6 +29,13 @@ bool Write(const char* section, const char* entry, const QVariant& value) {
 }
 
 }  // namespace
+
+// A fresh object per call, so that a changed settings path (tests) or a
+// file written by another running instance is always seen.
+std::unique_ptr<QSettings> OpenProfile() {
+    return std::make_unique<QSettings>(QStringLiteral("Tamberly"),
+                                       QStringLiteral("Orbwire"));
+}
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {
     return GetProfileInt(*Store(), section, entry, nDefault);

@@ -5,8 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSettings;
+
+// The store itself, for readers and writers of several entries at once.
+std::unique_ptr<QSettings> OpenProfile();
 
 int GetProfileInt(const char* section, const char* entry, int nDefault);
 QString GetProfileString(const char* section, const char* entry,

@@ -31,13 +31,13 @@ QByteArray NameEntry(int nLevel, int k) {
 
 // The three rows of a level, from one look at the store.
 ScoreRows ReadRows(int nLevel) {
-    const QSettings settings(QStringLiteral("Tamberly"), QStringLiteral("Orbwire"));
+    const auto settings = OpenProfile();
     ScoreRows rows;
     for (int k = 0; k < 3; ++k) {
         // A negative time can only come from a hand edit; it ranks nowhere,
         // so it counts as an empty row like a time that is not a number.
-        rows[k].nTime = std::max(0, GetProfileInt(settings, kSection, TimeEntry(nLevel, k).constData(), 0));
-        rows[k].strName = GetProfileString(settings, kSection, NameEntry(nLevel, k).constData(), kNoName);
+        rows[k].nTime = std::max(0, GetProfileInt(*settings, kSection, TimeEntry(nLevel, k).constData(), 0));
+        rows[k].strName = GetProfileString(*settings, kSection, NameEntry(nLevel, k).constData(), kNoName);
     }
     return rows;
 }
@@ -60,7 +60,8 @@ int InsertTime(ScoreRows& rows, int e, const QString& strName) {
 // stopping at the first empty one. All rows go out in one atomic save of the
 // settings file, so a failed save leaves every row as it was.
 void WriteRows(int nLevel, const ScoreRows& stored, const ScoreRows& rows, int k) {
-    QSettings settings(QStringLiteral("Tamberly"), QStringLiteral("Orbwire"));
+    const auto pSettings = OpenProfile();
+    QSettings& settings = *pSettings;
     settings.beginGroup(QLatin1String(kSection));
     bool bChanged = false;
     for (int j = k; j < 3 && rows[j].nTime != 0; ++j) {
