@@ -10,7 +10,6 @@ QString Key(const char* section, const char* entry) {
     return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
 }
 
-std::unique_ptr<QSettings> Store() { return OpenProfile(); }
 
 struct FailureReport {
     bool bReported = false;
@@ -23,7 +22,7 @@ FailureReport& Report() {
 }
 
 bool Write(const char* section, const char* entry, const QVariant& value) {
-    const auto settings = Store();
+    const auto settings = OpenProfile();
     settings->setValue(Key(section, entry), value);
     return CommitProfile(*settings);
 }
@@ -38,12 +37,12 @@ std::unique_ptr<QSettings> OpenProfile() {
 }
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {
-    return GetProfileInt(*Store(), section, entry, nDefault);
+    return GetProfileInt(*OpenProfile(), section, entry, nDefault);
 }
 
 QString GetProfileString(const char* section, const char* entry,
                          const QString& strDefault) {
-    return GetProfileString(*Store(), section, entry, strDefault);
+    return GetProfileString(*OpenProfile(), section, entry, strDefault);
 }
 
 int GetProfileInt(const QSettings& settings, const char* section, const char* entry,
