@@ -18,9 +18,9 @@ CMainFrame::~CMainFrame() {
     // its own.
     if (g_nFrameTimer != 0) killTimer(int(g_nFrameTimer));
     g_nFrameTimer = 0;
-    // The view is a member, not the window's to delete: out of its border
-    // before the window deletes its children.
-    m_wndView.setParent(nullptr);
+    // The view is a member, not the window's to delete. Members go before
+    // the window deletes its children, so the view has left its border by
+    // then.
 }
 
 bool CMainFrame::LoadFrame() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a private X server, like a player would: the
-# window appears with a drawn globe in a thin border, a click on a node changes the picture,
-# Alt+G H picks Hard and stores it, Alt+G X quits. Then a start without a GL
+# window appears with a drawn globe in a thin border, a click on a node
+# changes the picture, Alt+G H picks Hard and stores it, Alt+G X quits. Then a start without a GL
 # driver must say so and exit with status 1.
 # Needs Xvfb, xdotool and ImageMagick; no window manager.
 set -euo pipefail

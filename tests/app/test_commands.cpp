@@ -97,19 +97,22 @@ TEST_P(LevelCommand, OpenGameMenuShowsACheckMarkBesideTheLevelAloneAndNothingEls
     // ink in the middle of its row (the menu's frame runs along its top); a
     // mark goes left of that.
     const MenuRow newRow = RowOf(menu, pGame, Action("&New"));
-    const QRect newMiddle = newRow.rect.adjusted(0, newRow.rect.height() / 4, 0, -newRow.rect.height() / 4);
+    const int nQuarter = newRow.rect.height() / 4;
+    const QRect newMiddle = newRow.rect.adjusted(0, nQuarter, 0, -nQuarter);
     int nTextX = newRow.rect.left();
     while (nTextX < newRow.rect.right() &&
-           InkIn(menu, QRect(nTextX, newMiddle.top(), 1, newMiddle.height()), newRow.background) == 0)
+           InkIn(menu, QRect(nTextX, newMiddle.top(), 1, newMiddle.height()),
+                 newRow.background) == 0)
         ++nTextX;
     ASSERT_GT(nTextX, newRow.rect.left() + 8) << "room for a check mark before the texts";
     for (const LevelCase& item : kLevels) {
         const MenuRow row = RowOf(menu, pGame, Action(item.szItem));
         const QRect beside(row.rect.topLeft(), QPoint(nTextX - 1, row.rect.bottom()));
+        const int nInk = InkIn(menu, beside, row.background);
         if (item.nLevel == c.nLevel)
-            EXPECT_GT(InkIn(menu, beside, row.background), 10) << item.szItem << " carries the check mark";
+            EXPECT_GT(nInk, 10) << item.szItem << " carries the check mark";
         else
-            EXPECT_EQ(InkIn(menu, beside, row.background), 0) << item.szItem << " shows nothing beside it";
+            EXPECT_EQ(nInk, 0) << item.szItem << " shows nothing beside it";
     }
 }
 

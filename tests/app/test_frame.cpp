@@ -56,8 +56,8 @@ TEST_F(MainFrame, ThinBorderRoundThePictureWhoseCornerIsTheViewsOrigin) {
                                QPoint(ring.left(), ring.top() + i), QPoint(ring.right(), ring.top() + i)})
             if (window.pixel(p) != line) ++nOffLine;
     EXPECT_EQ(nOffLine, 0);
-    EXPECT_EQ(window.copy(QRect(origin, QSize(400, 376))), Picture().convertToFormat(QImage::Format_RGB32))
-        << "the picture fills the inside";
+    const QImage inside = window.copy(QRect(origin, QSize(400, 376)));
+    EXPECT_EQ(inside, Picture().convertToFormat(QImage::Format_RGB32)) << "the picture fills the inside";
 
     // A press on the line misses the view; one on the picture's first pixel
     // reaches it at (0, 0).
