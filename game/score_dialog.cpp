@@ -3,40 +3,14 @@
 #include "clock_wnd.h"
 #include "dialog_units.h"
 #include "node.h"
+#include "static_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace {
-
-// A left-aligned static text that expands its tabs to the default stops
-// (every eight average character widths), so the names of the score rows
-// line up in one column under the name edits.
-class TabbedStatic : public QLabel {
-public:
-    TabbedStatic(const QString& strText, QWidget* pParent) : QLabel(pParent) {
-        setTextFormat(Qt::PlainText);
-        setText(strText);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter dc(this);
-        dc.setPen(palette().color(foregroundRole()));
-        const QFontMetrics fm = fontMetrics();
-        const int nTabStop = 8 * fm.averageCharWidth();
-        int x = 0;
-        const QStringList parts = text().split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) x = (x / nTabStop + 1) * nTabStop;
-            dc.drawText(x, fm.ascent(), parts[i]);
-            x += fm.horizontalAdvance(parts[i]);
-        }
-    }
-};
 
 struct ControlTemplate {
     int nID;
@@ -86,7 +60,7 @@ void CScoreDialog::CreateControls() {
         if (control.bEdit)
             pWnd = new QLineEdit(this);
         else
-            pWnd = new TabbedStatic(QString::fromLatin1(control.pszText), this);
+            pWnd = new StaticText(QString::fromLatin1(control.pszText), this);
         pWnd->setObjectName(QString::fromLatin1(control.pszName));
         pWnd->setGeometry(units.Rect(control.x, control.y, control.cx, control.cy));
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a private X server, like a player would: the
-# window appears with a drawn globe, a click on a node changes the picture,
-# Alt+G H picks Hard and stores it, Alt+G X quits. Then a start without a GL
+# window appears with a drawn globe in a thin border, a click on a node
+# changes the picture, Alt+G H picks Hard and stores it, Alt+G X quits. Then a start without a GL
 # driver must say so and exit with status 1.
 # Needs Xvfb, xdotool and ImageMagick; no window manager.
 set -euo pipefail
@@ -58,16 +58,16 @@ pixel() {
 game_pid=$!
 eventually has_window " Orbwire" || fail "no window named ' Orbwire'"
 win=$(find_window " Orbwire")
-# The picture is the bottom 400 x 400 of the window, under the menu bar.
-# Read again before every screenshot: a window just mapped may still be
-# taking its final size.
+# The picture is the bottom 400 x 400 of the window, under the menu bar,
+# inside a one-pixel border. Read again before every screenshot: a window
+# just mapped may still be taking its final size.
 locate() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
-  px=$X
-  py=$((Y + HEIGHT - 400))
+  px=$((X + 1))
+  py=$((Y + HEIGHT - 401))
 }
 locate
-[ "$WIDTH" -eq 400 ] || fail "window is $WIDTH wide, not 400"
+[ "$WIDTH" -eq 402 ] || fail "window is $WIDTH wide, not 402"
 
 shot() {  # the 400 x 400 picture, as $work/$1.png
   locate
@@ -94,6 +94,22 @@ drawn() {
   [ "$colours" -gt 300 ]
 }
 eventually drawn || fail "the globe was not drawn (corners dark, textured disc)"
+
+# --- the thin border: a dark line on all four sides of the picture, with
+# the light menu bar above it
+bordered() {
+  locate
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "402x403+$((px - 1))+$((py - 2))" +repage "$work/border.png"
+  local spot r g b
+  for spot in "0 2" "0 201" "0 402" "401 2" "401 201" "401 402" "1 1" "200 1" "400 1" "1 402" "200 402"; do
+    read -r r g b <<<"$(pixel "$work/border.png" $spot)"
+    [ $((r + g + b)) -lt 40 ] || return 1
+  done
+  read -r r g b <<<"$(pixel "$work/border.png" 200 0)"
+  [ $((r + g + b)) -gt 300 ]
+}
+eventually bordered || fail "no thin dark border round the picture"
 
 # --- click a node: try spots of marker colour near the middle until the
 # picture changes (a turned node moves its tubes)
@@ -165,4 +181,4 @@ game_pid=""
 [ "$status" -eq 1 ] || fail "a start without GL ended with status $status, not 1"
 grep -q "orbwire: .*EGL" "$work/broken.err" || fail "nothing on stderr: $(cat "$work/broken.err")"
 
-echo "e2e: window, globe, click, Hard stored, Exit, missing GL reported"
+echo "e2e: window, globe, border, click, Hard stored, Exit, missing GL reported"
