@@ -11,5 +11,5 @@ void DrawNodeMarks(int nCursorNode);
 // Radii of the marks in the globe's units (a marker's radius is 0.05).
 constexpr double kCursorRingInner = 0.058;  // dark edge, then the bright band
 constexpr double kCursorRingOuter = 0.090;
-constexpr double kLockMarkInner = 0.018;
+constexpr double kLockMarkInner = 0.022;
 constexpr double kLockMarkOuter = 0.036;
