@@ -101,8 +101,9 @@ QString ClockText(int nSeconds) {
 }
 
 void NotifyGlobeChanged(CGlobeView* pView) {
-    QAccessibleEvent event(pView, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // The widget's setter sends the description-changed event when the
+    // text differs, and only then.
+    pView->setAccessibleDescription(GlobeDescription(pView->KeyboardPlay().CursorNode()));
 }
 
 void NameScoreControls(CScoreDialog& dialog) {

@@ -15,7 +15,8 @@ QString GlobeDescription(int nCursorNode);
 // "MM:SS", as the clock shows nSeconds.
 QString ClockText(int nSeconds);
 
-// Tells listeners that the globe's description may have changed.
+// Publishes the globe's description after a change, with the accessibility
+// event that tells listeners about it.
 void NotifyGlobeChanged(CGlobeView* pView);
 
 // Names each shown name edit after its row and gives the static texts

@@ -137,6 +137,7 @@ int CGlobeView::OnCreate() {
     }
     g_nLevel = ReadSavedLevel();
     NewPuzzle();
+    NotifyGlobeChanged(this);
     g_wndClock.Create(this);
     m_bCreated = true;
     return 0;
@@ -253,6 +254,7 @@ void CGlobeView::OnGameNew() {
     NewPuzzle();
     g_bStartClockOnPaint = true;
     update();
+    NotifyGlobeChanged(this);
 }
 
 void CGlobeView::SelectLevel(int nLevel) {

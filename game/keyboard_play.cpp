@@ -188,7 +188,6 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
 void CKeyboardPlay::Reset() {
     m_nCursor = -1;
     ClearNodeLocks();
-    NotifyGlobeChanged(&m_view);
 }
 
 void CKeyboardPlay::Changed() {
