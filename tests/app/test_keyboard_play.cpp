@@ -14,6 +14,7 @@
 #include "node_locks.h"
 #include "puzzle.h"
 #include "puzzle_checks.h"
+#include "score_dialog.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST_F(KeyboardGame, OtherKeysDoNothing) {
     EXPECT_EQ(Cursor(View()), -1);
     EXPECT_TRUE(Snapshot::Take() == before);
     EXPECT_EQ(Picture(), picture);
+}
+
+// A Return held down from the solving turn repeats into the dialog that
+// turn opened: only a fresh press may end it.
+TEST_F(KeyboardGame, HeldReturnDoesNotEndTheCongratulations) {
+    CScoreDialog dialog;
+    dialog.m_nRank = 1;
+    bool bOpenAfterRepeat = false;
+    QTimer::singleShot(20, &dialog, [&] {
+        QWidget* pEdit = dialog.focusWidget();
+        ASSERT_NE(pEdit, nullptr);
+        QTest::keyClicks(pEdit, QStringLiteral("Ada"));
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(pEdit, &repeat);
+        bOpenAfterRepeat = dialog.isVisible();
+        QTest::keyClick(pEdit, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &dialog, [&] { dialog.reject(); });  // hang guard
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_TRUE(bOpenAfterRepeat);
+    EXPECT_EQ(dialog.m_strName[0], QStringLiteral("Ada"));
 }
 
 // --- Locks
