@@ -2,6 +2,7 @@
 
 #include "clock_wnd.h"
 #include "dialog_units.h"
+#include "game_accessibility.h"
 #include "node.h"
 #include "static_text.h"
 
@@ -104,6 +105,7 @@ bool CScoreDialog::OnInitDialog() {
         *scores[k] = FormatTime("%02d:%02d\t", m_nTime[k]) + m_strName[k];
 
     DoDataExchange();
+    NameScoreControls(*this);
 
     for (int nRow = 1; nRow <= 3; ++nRow) {
         QLineEdit* pEdit = NameEdit(nRow);
@@ -135,6 +137,9 @@ void CScoreDialog::keyPressEvent(QKeyEvent* pEvent) {
                         (pEvent->modifiers() == Qt::KeypadModifier &&
                          pEvent->key() == Qt::Key_Enter);
     if (bPlain && (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)) {
+        // A Return held down since before the dialog opened (the key that
+        // made the solving turn) repeats into it; only a fresh press ends it.
+        if (pEvent->isAutoRepeat()) return;
         OnOK();
         return;
     }
