@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QList>
 #include <QtGlobal>
 
 #include <dlfcn.h>
@@ -120,20 +121,32 @@ std::string Joined(const std::vector<std::string>& reasons) {
 }
 
 QtMessageHandler g_previousHandler = nullptr;
+// The platform's warnings while it starts: kept back, so that a failure
+// shows as the one line, and shown as usual when it starts after all.
+QList<QByteArray>& HeldPlatformWarnings() {
+    static QList<QByteArray> held;
+    return held;
+}
 
 void ExitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, const QString& strMessage) {
     static QByteArray lastPlatformWarning;
     const bool bPlatform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (type == QtFatalMsg) {
-        const QByteArray why = lastPlatformWarning.isEmpty() ? strMessage.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
-                                                             : lastPlatformWarning;
+        const QByteArray why = lastPlatformWarning.isEmpty()
+                                   ? strMessage.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
+                                   : lastPlatformWarning;
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", why.constData());
         std::fflush(stderr);
         ::_exit(1);
     }
-    if (bPlatform && type >= QtWarningMsg) lastPlatformWarning = strMessage.toLocal8Bit();
-    if (g_previousHandler) g_previousHandler(type, context, strMessage);
-    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, strMessage)));
+    if (bPlatform && type >= QtWarningMsg) {
+        lastPlatformWarning = strMessage.toLocal8Bit();
+        HeldPlatformWarnings() << qFormatLogMessage(type, context, strMessage).toLocal8Bit();
+    } else if (g_previousHandler) {
+        g_previousHandler(type, context, strMessage);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, strMessage)));
+    }
 }
 
 }  // namespace
@@ -161,4 +174,8 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
 
 void WatchPlatformStart() { g_previousHandler = qInstallMessageHandler(ExitOnPlatformFailure); }
 
-void EndPlatformStartWatch() { qInstallMessageHandler(g_previousHandler); }
+void EndPlatformStartWatch() {
+    qInstallMessageHandler(g_previousHandler);
+    for (const QByteArray& warning : HeldPlatformWarnings()) std::fprintf(stderr, "%s\n", warning.constData());
+    HeldPlatformWarnings().clear();
+}

@@ -169,8 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordScores, ::testing::Values(
     RecordCase{"NewBestShiftsTheRowsDown", 2, {{"t2-0", "30"}, {"n2-0", "Ann"}}, 20,
                {"Zoe", End::Enter}, 1,
                {{"t2-0", "20"}, {"n2-0", "Zoe"}, {"t2-1", "30"}, {"n2-1", "Ann"}}},
-    RecordCase{"SolveWithinTheFirstSecondWritesNothing", 0, {{"t0-0", "30"}, {"n0-0", "Ann"}}, 0,
-               {"Quick", End::Enter}, 1, {{"t0-0", "30"}, {"n0-0", "Ann"}}},
+    // 0 would mark an empty row, so such a win would rank and be lost.
+    RecordCase{"SolveWithinTheFirstSecondCountsAsOneSecond", 0, {{"t0-0", "30"}, {"n0-0", "Ann"}}, 0,
+               {"Quick", End::Enter}, 1,
+               {{"t0-0", "1"}, {"n0-0", "Quick"}, {"t0-1", "30"}, {"n0-1", "Ann"}}},
     RecordCase{"EscapeKeepsThePlaceholderName", 0, {}, 90, {"Bob", End::Escape}, 1,
                {{"t0-0", "90"}, {"n0-0", "..."}}},
     RecordCase{"CloseBoxKeepsThePlaceholderName", 0, {}, 90, {"Bob", End::CloseBox}, 1,
@@ -212,6 +214,13 @@ TEST_F(ScoresTest, DialogShowsTimeLevelAndRowsWithTheNewRowEditable) {
     });
     EXPECT_EQ(ReadLevel(2), (Entries{{"t2-0", "30"}, {"n2-0", "Ann"}, {"t2-1", "6000"},
                                      {"n2-1", "Max"}}));
+}
+
+TEST_F(ScoresTest, WinWithinTheFirstSecondShowsOneSecond) {
+    Record(0, 0, {"Quick", End::Enter}, [](CScoreDialog& dlg) {
+        EXPECT_EQ(Text(dlg, IDC_TIME), "Your time: 00:01");
+        EXPECT_EQ(Text(dlg, IDC_SCORE1), "00:01\t...");
+    });
 }
 
 TEST_F(ScoresTest, LevelNamesInTheLevelLine) {
