@@ -39,8 +39,15 @@ struct Answer {
     std::string strWhy;  // when it does not
 };
 
-Answer AskX11() {
-    const QByteArray display = qgetenv("DISPLAY");
+// "-display NAME" on the command line, as Qt's X11 platform takes it, else
+// DISPLAY.
+QByteArray X11Display(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) return argv[i + 1];
+    return qgetenv("DISPLAY");
+}
+
+Answer AskX11(const QByteArray& display) {
     if (display.isEmpty()) return {false, "DISPLAY is not set"};
     const Library xcb("libxcb.so.1");
     using Connect = void*(const char*, int*);
@@ -90,7 +97,9 @@ bool IsDisplayPlatform(const std::string& strName) {
     return strName == "xcb" || strName.rfind("wayland", 0) == 0;
 }
 
-Answer Ask(const std::string& strName) { return strName == "xcb" ? AskX11() : AskWayland(); }
+Answer Ask(const std::string& strName, int argc, char** argv) {
+    return strName == "xcb" ? AskX11(X11Display(argc, argv)) : AskWayland();
+}
 
 // "-platform NAME" on the command line, else QT_QPA_PLATFORM: a list
 // separated by ';', each name perhaps with ":options".
@@ -161,7 +170,7 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
     std::vector<std::string> reasons;
     for (const std::string& strName : names) {
         if (!IsDisplayPlatform(strName)) return std::nullopt;
-        const Answer answer = Ask(strName);
+        const Answer answer = Ask(strName, argc, argv);
         if (answer.bAnswers) {
             // Qt would not have found this one by itself.
             if (asked.empty() && strName != names.front()) qputenv("QT_QPA_PLATFORM", strName.c_str());

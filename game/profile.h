@@ -23,7 +23,6 @@ public:
     QVariant Value(const char* section, const char* entry) const;
     void SetValue(const char* section, const char* entry, const QVariant& value);
 
-    const QMap<QString, QVariant>& Values() const { return m_values; }
     const QMap<QString, QVariant>& Changes() const { return m_changes; }
 
 private:
