@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -169,6 +171,32 @@ void LeftoversAreGone(const QString& strHome) {
     EXPECT_TRUE(QFileInfo::exists(strFile + ".keep")) << "only leftovers of a save go";
 }
 
+// The config home on a small file system of its own, mounted for the case
+// (and unmounted by the fixture); "full" fills it, "ro" remounts it
+// read-only, both after the store is written.
+QString OnASmallFileSystem(const QString& strHome, const char* how) {
+    QDir().mkpath(strHome);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", strHome}) != 0)
+        return QStringLiteral("cannot mount a file system here");
+    WriteFile(StoreFileUnder(strHome), kStoredScores);
+    if (std::strcmp(how, "ro") == 0) {
+        if (QProcess::execute("mount", {"-o", "remount,ro", strHome}) != 0)
+            return QStringLiteral("cannot make the file system read-only");
+    } else {
+        QFile filler(strHome + "/filler");
+        filler.open(QIODevice::WriteOnly);
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    return QString();
+}
+
+bool IsMountPoint(const QString& strPath) {
+    QFile mounts("/proc/self/mounts");
+    return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(" " + QFile::encodeName(strPath) + " ");
+}
+
 const QByteArray kEarlierCopy = "[score]\nt0-0=5\n\"an earlier damage\n";
 
 // The file with these bytes, in a directory that takes no new entries.
@@ -271,6 +299,10 @@ const StoreCase kStoreCases[] = {
      },
      Saves::No},
     {"LockCannotBeRemoved", [](const QString&, QString& home) { return UnremovableLock(home); }, Saves::No},
+    {"FullFileSystem", [](const QString&, QString& home) { return OnASmallFileSystem(home, "full"); },
+     Saves::No},
+    {"ReadOnlyFileSystem", [](const QString&, QString& home) { return OnASmallFileSystem(home, "ro"); },
+     Saves::No},
     {"LeftoversOfAKilledSave", [](const QString&, QString& home) { return Leftovers(home); }, Saves::Yes,
      {}, nullptr, LeftoversAreGone},
     {"StrayQuoteBeforeTheScores",
@@ -349,7 +381,10 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_strHome = m_dir.path() + "/config";
         const QString strSkip = GetParam().prepare(m_dir.path(), m_strHome);
-        if (!strSkip.isEmpty()) GTEST_SKIP() << strSkip.toStdString();
+        if (!strSkip.isEmpty()) {
+            if (IsMountPoint(m_strHome)) QProcess::execute("umount", {m_strHome});
+            GTEST_SKIP() << strSkip.toStdString();
+        }
         m_previousHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_strHome));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_strHome);
@@ -362,6 +397,7 @@ protected:
         RunningGame::TearDown();
         SetImmutable(m_strHome + "/Tamberly", false);
         SetImmutable(StoreFileUnder(m_strHome) + ".lock", false);
+        if (IsMountPoint(m_strHome)) QProcess::execute("umount", {m_strHome});
         if (!m_previousHome.isNull()) qputenv("XDG_CONFIG_HOME", m_previousHome);
     }
 
