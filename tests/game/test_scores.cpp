@@ -189,11 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordScores, ::testing::Values(
 
 TEST_F(ScoresTest, NamesAreStoredExactlyAsTyped) {
     const std::string names[] = {"  two  spaces  ", "a=b;c\"[x]\\y&z#", "Zoë Ångström 東京",
-                                 std::string(300, 'W')};
+                                 std::string(300, 'W'), "ends in \\", "\"quoted\"", "; [not] # a=comment"};
     for (const std::string& name : names) {
         SetUp();
         Record(0, 61, {name.c_str(), End::Enter});
         EXPECT_EQ(ReadLevel(0), (Entries{{"t0-0", "61"}, {"n0-0", QString::fromStdString(name)}}));
+        // The file as saved reads back whole: the next save takes it for
+        // sound, keeps the name and makes no copy of a damaged file.
+        Record(0, 62, {"Next", End::Enter});
+        EXPECT_EQ(ReadLevel(0), (Entries{{"t0-0", "61"}, {"n0-0", QString::fromStdString(name)},
+                                         {"t0-1", "62"}, {"n0-1", "Next"}}));
+        EXPECT_FALSE(QFileInfo::exists(StoreFile() + ".damaged")) << name;
     }
 }
 
