@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <chrono>
 
 namespace {
@@ -59,7 +61,8 @@ QString KeepDamagedCopy(const QString& strFileName, const QByteArray& bytes) {
         if (existing.kind != StoreKind::Missing) continue;
         QFile copy(strCopy);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) continue;
-        if (copy.write(bytes) == bytes.size() && copy.flush()) return strCopy;
+        // On the disk before the damaged file is replaced.
+        if (copy.write(bytes) == bytes.size() && copy.flush() && ::fsync(copy.handle()) == 0) return strCopy;
         copy.remove();
         return QString();
     }
