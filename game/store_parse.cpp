@@ -15,7 +15,12 @@ namespace {
 class ScratchCopy {
 public:
     ScratchCopy(const QByteArray& text, const QString& strNearFile) {
-        QStringList templates = {QDir::tempPath() + QLatin1String("/orbwire-XXXXXX")};
+        QStringList templates;
+        // The session's runtime folder is private and in memory, where the
+        // syncs QSettings makes cost nothing; then the temporary folder.
+        const QString strRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (QDir::isAbsolutePath(strRuntime)) templates << strRuntime + QLatin1String("/orbwire-XXXXXX");
+        templates << QDir::tempPath() + QLatin1String("/orbwire-XXXXXX");
         if (!strNearFile.isEmpty()) templates << strNearFile + QLatin1String(".XXXXXX");
         for (const QString& strTemplate : templates) {
             m_pDir = std::make_unique<QTemporaryDir>(strTemplate);

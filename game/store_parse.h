@@ -17,8 +17,9 @@ struct ParsedStore {
     bool bFormatError = false;
 };
 
-// The scratch copy goes to the temporary folder, or beside strNearFile when
-// that cannot take it; nothing when neither can.
+// The scratch copy goes to the session's runtime folder or the temporary
+// folder, or beside strNearFile when neither can take it; nothing when no
+// place can.
 std::optional<ParsedStore> ParseStoreText(const QByteArray& text, const QString& strNearFile);
 
 // The text QSettings writes for the given text with the changes set.
