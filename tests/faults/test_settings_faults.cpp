@@ -17,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -269,9 +270,15 @@ const StoreCase kStoreCases[] = {
      },
      Saves::No},
     {"FileLinksToADevice",
-     [](const QString&, QString& home) {
+     [](const QString& root, QString& home) {
          QDir().mkpath(home + "/Tamberly");
-         QFile::link("/dev/zero", StoreFileUnder(home));
+         // A device node of the test's own (the null device's numbers): a
+         // save that wrongly followed the link replaces this one, never the
+         // machine's /dev.
+         const QString strDevice = root + "/null-device";
+         if (::mknod(QFile::encodeName(strDevice).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+             return QStringLiteral("cannot make a device node here");
+         QFile::link(strDevice, StoreFileUnder(home));
          return QString();
      },
      Saves::No},
