@@ -130,6 +130,7 @@ int CGlobeView::OnCreate() {
         }
         SetupScene();
     }
+    m_keptFrame.Forget();
     g_nLevel = ReadSavedLevel();
     NewPuzzle();
     g_wndClock.Create(this);
@@ -140,6 +141,7 @@ int CGlobeView::OnCreate() {
 void CGlobeView::OnDestroy() {
     if (!m_bCreated) return;
     m_bCreated = false;
+    m_keptFrame.Forget();
     g_dcGL.Release();
     g_dcGL.DeleteContext();
     g_wndClock.Destroy();
@@ -147,14 +149,8 @@ void CGlobeView::OnDestroy() {
 
 void CGlobeView::OnPaint() {
     QPainter dc(this);
-    QImage frame;
-    {
-        CGLBracket gl;
-        if (gl) {
-            RenderScene();
-            frame = g_dcGL.ReadFrame();
-        }
-    }
+    const QImage frame = m_keptFrame.Current();
+    m_dragPacer.FrameShown();
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
@@ -166,6 +162,7 @@ void CGlobeView::OnPaint() {
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {
     g_ptDragOrigin = {point.x(), point.y()};
+    m_dragPacer.Restart();
     // The capture is the window system's implicit grab: until the release
     // every move reaches this view, also outside it.
     OnLButtonDblClk(nFlags, point);
@@ -179,10 +176,13 @@ void CGlobeView::OnMouseMove(unsigned nFlags, QPoint point) {
         CGLBracket gl;
         if (gl) SetDragRotation(dx, dy);
     }
-    update();
+    m_dragPacer.RequestFrame();
 }
 
 void CGlobeView::OnLButtonUp(unsigned, QPoint) {
+    // A frame still waiting for its refresh is shown now if the picture
+    // lags the last move; the fold itself changes nothing on screen.
+    m_dragPacer.Finish(m_keptFrame.Stale());
     CGLBracket gl;
     if (gl) FoldDrag();
 }

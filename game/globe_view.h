@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <string>
 
+#include "drag_pacer.h"
+#include "kept_frame.h"
+
 class CCmdUI;
 class CNode;
 
@@ -78,4 +81,6 @@ private:
 
     bool m_bCreated = false;
     std::string m_strCreateError;
+    CKeptFrame m_keptFrame;
+    CDragPacer m_dragPacer{this};
 };
