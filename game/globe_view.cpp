@@ -149,8 +149,8 @@ void CGlobeView::OnDestroy() {
 
 void CGlobeView::OnPaint() {
     QPainter dc(this);
+    m_dragPacer.FrameShown();  // the refresh counts from the frame's start
     const QImage frame = m_keptFrame.Current();
-    m_dragPacer.FrameShown();
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
