@@ -1,5 +1,6 @@
 #include "frame_steps.h"
 #include "globe_shadow.h"
+#include "marker_front.h"
 #include "node.h"
 #include "scene.h"
 #include "tube_strip.h"
@@ -60,6 +61,7 @@ void DrawGlobe() {
 
 void DrawMarkers() {
     const CGlobeShadow shadow(g_mDrag, g_mOrientation);
+    const unsigned nFront = CompileMarkerFront(g_mDrag, g_mOrientation);
     for (int i = 0; i < g_nNodes; ++i) {
         const CNode* pNode = g_pNodes[i];
         if (shadow.Hides(pNode->x, pNode->y, pNode->z, kMarkerRadius))
@@ -68,7 +70,10 @@ void DrawMarkers() {
             glColor3f(1.0f, 1.0f, 0.75f);
         else
             glColor3f(0.5f, 0.5f, 0.5f);
-        DrawMarker(pNode->x, pNode->y, pNode->z);
+        glPushMatrix();
+        glTranslated(pNode->x, pNode->y, pNode->z);
+        glCallList(nFront);
+        glPopMatrix();
     }
 }
 
