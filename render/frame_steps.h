@@ -4,5 +4,5 @@
 void SetFrameMatrices();
 void SetFrameStates();
 void DrawGlobe();
-void DrawMarkers();  // skips the markers the globe hides
+void DrawMarkers();  // skips the markers the globe hides; hands work over as it goes
 void DrawTubes();    // skips the tubes the globe hides

@@ -11,6 +11,12 @@ namespace {
 
 constexpr double kMarkerRadius = 0.05;  // display list 2's sphere
 
+// A software renderer sets up every triangle on this thread and fills them
+// on its own threads only once they are handed over: handing over the work
+// in a few parts lets the filling run while the rest is set up. A flush
+// changes no pixel.
+constexpr int kMarkersPerHandover = 40;
+
 }  // namespace
 
 void DrawMarker(double x, double y, double z) {
@@ -62,6 +68,7 @@ void DrawGlobe() {
 void DrawMarkers() {
     const CGlobeShadow shadow(g_mDrag, g_mOrientation);
     const unsigned nFront = CompileMarkerFront(g_mDrag, g_mOrientation);
+    int nDrawn = 0;
     for (int i = 0; i < g_nNodes; ++i) {
         const CNode* pNode = g_pNodes[i];
         if (shadow.Hides(pNode->x, pNode->y, pNode->z, kMarkerRadius))
@@ -74,6 +81,8 @@ void DrawMarkers() {
         glTranslated(pNode->x, pNode->y, pNode->z);
         glCallList(nFront);
         glPopMatrix();
+        if (++nDrawn % kMarkersPerHandover == 0)
+            glFlush();
     }
 }
 
@@ -95,6 +104,8 @@ void RenderScene() {
     SetFrameMatrices();
     SetFrameStates();
     DrawGlobe();
+    glFlush();
     DrawMarkers();
+    glFlush();
     DrawTubes();
 }
