@@ -3,7 +3,9 @@
 #include <EGL/egl.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -115,16 +117,17 @@ const std::vector<std::vector<MarkerVertex>>& MarkerStrips() {
 }
 
 unsigned CompileMarkerFront(const double mDrag[16], const double mOrientation[16]) {
-    // One list name per context, taken when the context is first met.
-    static EGLContext s_context = EGL_NO_CONTEXT;
-    static GLuint s_nList = 0;
-    if (eglGetCurrentContext() != s_context || s_nList == 0) {
-        s_context = eglGetCurrentContext();
-        s_nList = glGenLists(1);
-    }
+    // One list name per context, taken when the context is first met (a
+    // name kept for a context since deleted is simply compiled anew).
+    static std::vector<std::pair<EGLContext, GLuint>> s_lists;
+    const EGLContext context = eglGetCurrentContext();
+    auto it = std::find_if(s_lists.begin(), s_lists.end(), [context](const auto& e) { return e.first == context; });
+    if (it == s_lists.end())
+        it = s_lists.insert(s_lists.end(), {context, glGenLists(1)});
+    const GLuint nList = it->second;
     double d[3];
     ViewDirection(mDrag, mOrientation, d);
-    glNewList(s_nList, GL_COMPILE);
+    glNewList(nList, GL_COMPILE);
     // Each run of quads that may show becomes a strip of its own; the
     // quads keep their corners, and so their triangles, as in the sphere.
     for (const std::vector<MarkerVertex>& strip : MarkerStrips()) {
@@ -145,5 +148,5 @@ unsigned CompileMarkerFront(const double mDrag[16], const double mOrientation[16
         }
     }
     glEndList();
-    return s_nList;
+    return nList;
 }
