@@ -12,6 +12,8 @@
 
 #include <GL/gl.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -54,15 +56,25 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 
+// Processor time of the whole process, the renderer's threads included.
+double ProcessMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 void BM_Frame(benchmark::State& state) {
     if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
         return;
+    const double fStart = ProcessMs();
     for (auto _ : state) {
         RenderScene();
         QImage frame = g_dcGL.ReadFrame();
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["nodes"] = g_nNodes;
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
 // The parts of a Hard frame, each on its own: a clear and the part, waited
