@@ -86,6 +86,7 @@ void BM_PartHard(benchmark::State& state) {
         return;
     const Part part = static_cast<Part>(state.range(0));
     RenderScene();  // leaves the frame's states set, as for every part below
+    const double fStart = ProcessMs();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SetFrameMatrices();
@@ -99,6 +100,7 @@ void BM_PartHard(benchmark::State& state) {
         glDisable(GL_TEXTURE_2D);
         glFinish();
     }
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
 void BM_PickHard(benchmark::State& state) {
