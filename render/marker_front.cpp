@@ -69,15 +69,15 @@ void ViewDirection(const double mDrag[16], const double mOrientation[16], double
 }
 
 // How squarely the triangle abc faces the direction d, from -1 (away) to
-// 1 (toward), with its normal turned outward from the sphere's centre; 1
-// for a triangle with no area, which shows nothing either way.
+// 1 (toward), with its normal turned outward from the sphere's centre; -1
+// for a triangle with no area (at the poles), which shows nothing at all.
 double Facing(const float* a, const float* b, const float* c, const double d[3]) {
     const double u[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
     const double v[3] = {double(c[0]) - a[0], double(c[1]) - a[1], double(c[2]) - a[2]};
     double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     const double fLength = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (fLength < 1e-15)
-        return 1;
+    if (fLength == 0)
+        return -1;
     const double fOutward = n[0] * (a[0] + b[0] + c[0]) + n[1] * (a[1] + b[1] + c[1]) + n[2] * (a[2] + b[2] + c[2]);
     const double fSign = fOutward < 0 ? -1 : 1;
     return fSign * (n[0] * d[0] + n[1] * d[1] + n[2] * d[2]) / fLength;
