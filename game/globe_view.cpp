@@ -14,7 +14,6 @@
 #include "gl_surface.h"
 #include "node.h"
 #include "node_locks.h"
-#include "node_marks.h"
 #include "picking.h"
 #include "profile.h"
 #include "puzzle.h"
@@ -135,6 +134,7 @@ int CGlobeView::OnCreate() {
         }
         SetupScene();
     }
+    m_keptFrame.Forget();
     g_nLevel = ReadSavedLevel();
     NewPuzzle();
     NotifyGlobeChanged(this);
@@ -146,6 +146,7 @@ int CGlobeView::OnCreate() {
 void CGlobeView::OnDestroy() {
     if (!m_bCreated) return;
     m_bCreated = false;
+    m_keptFrame.Forget();
     g_dcGL.Release();
     g_dcGL.DeleteContext();
     g_wndClock.Destroy();
@@ -153,15 +154,8 @@ void CGlobeView::OnDestroy() {
 
 void CGlobeView::OnPaint() {
     QPainter dc(this);
-    QImage frame;
-    {
-        CGLBracket gl;
-        if (gl) {
-            RenderScene();
-            DrawNodeMarks(m_keys.CursorNode());
-            frame = g_dcGL.ReadFrame();
-        }
-    }
+    m_dragPacer.FrameShown();  // the refresh counts from the frame's start
+    const QImage frame = m_keptFrame.Current(m_keys.CursorNode());
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
@@ -173,6 +167,7 @@ void CGlobeView::OnPaint() {
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {
     g_ptDragOrigin = {point.x(), point.y()};
+    m_dragPacer.Restart();
     // The capture is the window system's implicit grab: until the release
     // every move reaches this view, also outside it.
     OnLButtonDblClk(nFlags, point);
@@ -186,10 +181,13 @@ void CGlobeView::OnMouseMove(unsigned nFlags, QPoint point) {
         CGLBracket gl;
         if (gl) SetDragRotation(dx, dy);
     }
-    update();
+    m_dragPacer.RequestFrame();
 }
 
 void CGlobeView::OnLButtonUp(unsigned, QPoint) {
+    // A frame still waiting for its refresh is shown now if the picture
+    // lags the last move; the fold itself changes nothing on screen.
+    m_dragPacer.Finish(m_keptFrame.Stale(m_keys.CursorNode()));
     CGLBracket gl;
     if (gl) FoldDrag();
 }

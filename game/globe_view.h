@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <string>
 
+#include "drag_pacer.h"
+#include "kept_frame.h"
 #include "keyboard_play.h"
 
 class CCmdUI;
@@ -87,5 +89,7 @@ private:
 
     bool m_bCreated = false;
     std::string m_strCreateError;
+    CKeptFrame m_keptFrame;
+    CDragPacer m_dragPacer{this};
     CKeyboardPlay m_keys{*this};
 };

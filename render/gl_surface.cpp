@@ -145,7 +145,8 @@ bool COffscreenSurface::Open(int nPixelScale, bool bAllowPbuffer) {
     m_surface = surface;
     m_nPixelSize = nSize;
     m_bAlphaBits = m_target == Target::Pbuffer && ConfigAttrib(dpy, cfg, EGL_ALPHA_SIZE) > 0;
-    m_imgRaw = QImage(nSize, nSize, QImage::Format_RGBX8888);
+    // The window's own format: painting the frame is then a plain copy.
+    m_imgRaw = QImage(nSize, nSize, QImage::Format_RGB32);
     if (this == &g_dcGL)
         g_nPixelScale = nPixelScale;
     return true;
@@ -241,7 +242,7 @@ QImage COffscreenSurface::ReadFrame() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // Reads into the same pixels every frame: no copy is made unless a
     // caller still holds the previous frame.
-    glReadPixels(0, 0, m_nPixelSize, m_nPixelSize, GL_RGBA, GL_UNSIGNED_BYTE, m_imgRaw.bits());
+    glReadPixels(0, 0, m_nPixelSize, m_nPixelSize, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_imgRaw.bits());
     // GL's first row is the bottom one; the rows swap in place.
     m_imgRaw.mirror(false, true);
     return m_imgRaw;

@@ -1,8 +1,23 @@
+#include "frame_steps.h"
+#include "globe_shadow.h"
+#include "marker_front.h"
 #include "node.h"
 #include "scene.h"
 #include "tube_strip.h"
 
 #include <GL/gl.h>
+
+namespace {
+
+constexpr double kMarkerRadius = 0.05;  // display list 2's sphere
+
+// A software renderer sets up every triangle on this thread and fills them
+// on its own threads only once they are handed over: handing over the work
+// in a few parts lets the filling run while the rest is set up. A flush
+// changes no pixel.
+constexpr int kMarkersPerHandover = 40;
+
+}  // namespace
 
 void DrawMarker(double x, double y, double z) {
     glPushMatrix();
@@ -10,8 +25,6 @@ void DrawMarker(double x, double y, double z) {
     glCallList(2);
     glPopMatrix();
 }
-
-namespace {
 
 void SetFrameMatrices() {
     const int nSize = 400 * g_nPixelScale;
@@ -53,28 +66,37 @@ void DrawGlobe() {
 }
 
 void DrawMarkers() {
+    const CGlobeShadow shadow(g_mDrag, g_mOrientation);
+    const unsigned nFront = CompileMarkerFront(g_mDrag, g_mOrientation);
+    int nDrawn = 0;
     for (int i = 0; i < g_nNodes; ++i) {
         const CNode* pNode = g_pNodes[i];
+        if (shadow.Hides(pNode->x, pNode->y, pNode->z, kMarkerRadius))
+            continue;
         if (pNode->lit)
             glColor3f(1.0f, 1.0f, 0.75f);
         else
             glColor3f(0.5f, 0.5f, 0.5f);
-        DrawMarker(pNode->x, pNode->y, pNode->z);
+        glPushMatrix();
+        glTranslated(pNode->x, pNode->y, pNode->z);
+        glCallList(nFront);
+        glPopMatrix();
+        if (++nDrawn % kMarkersPerHandover == 0)
+            glFlush();
     }
 }
 
 void DrawTubes() {
     const int nStep = TubeStep(g_nLevel);
     glColor3f(0.95f, 0.85f, 0.65f);
+    const CGlobeShadow shadow(g_mDrag, g_mOrientation);
     for (int i = 0; i < g_nNodes; ++i) {
         const CNode* pNode = g_pNodes[i];
         for (int j = 0; j < pNode->nLinks; ++j)
-            if (pNode->mask & (1u << j))
+            if ((pNode->mask & (1u << j)) && !shadow.HidesTube(pNode->tubes[j]))
                 DrawTubeStrip(pNode->tubes[j], nStep);
     }
 }
-
-}  // namespace
 
 void RenderScene() {
     glClearColor(0, 0, 0, 0);
@@ -82,6 +104,8 @@ void RenderScene() {
     SetFrameMatrices();
     SetFrameStates();
     DrawGlobe();
+    glFlush();
     DrawMarkers();
+    glFlush();
     DrawTubes();
 }

@@ -77,11 +77,23 @@ void BM_PickHard(benchmark::State& state) {
 }
 BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
 
+// A paint of a changed scene (one node's light goes on or off), which
+// renders, and a paint of an unchanged one (an expose), which shows the
+// frame already made.
 void BM_PaintHard(benchmark::State& state) {
+    NewHardPuzzle();
+    for (auto _ : state) {
+        g_pNodes[0]->lit ^= 1;
+        g_pView->repaint();
+    }
+}
+BENCHMARK(BM_PaintHard)->Unit(benchmark::kMillisecond);
+
+void BM_PaintUnchangedHard(benchmark::State& state) {
     NewHardPuzzle();
     for (auto _ : state) g_pView->repaint();
 }
-BENCHMARK(BM_PaintHard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintUnchangedHard)->Unit(benchmark::kMillisecond);
 
 void SendKey(int nKey) {
     QKeyEvent press(QEvent::KeyPress, nKey, Qt::NoModifier);

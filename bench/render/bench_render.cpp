@@ -3,6 +3,7 @@
 // Prints each frame's cost as a multiple of the floor.
 #include <benchmark/benchmark.h>
 
+#include "frame_steps.h"
 #include "gl_surface.h"
 #include "node.h"
 #include "picking.h"
@@ -10,6 +11,8 @@
 #include "scene.h"
 
 #include <GL/gl.h>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,15 +56,51 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 
+// Processor time of the whole process, the renderer's threads included.
+double ProcessMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 void BM_Frame(benchmark::State& state) {
     if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
         return;
+    const double fStart = ProcessMs();
     for (auto _ : state) {
         RenderScene();
         QImage frame = g_dcGL.ReadFrame();
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["nodes"] = g_nNodes;
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
+}
+
+// The parts of a Hard frame, each on its own: a clear and the part, waited
+// for. The read back is the floor's share over a clear alone.
+enum Part { kClear, kGlobe, kMarkers, kTubes };
+
+void BM_PartHard(benchmark::State& state) {
+    if (!PreparePuzzle(state, 2))
+        return;
+    const Part part = static_cast<Part>(state.range(0));
+    RenderScene();  // leaves the frame's states set, as for every part below
+    const double fStart = ProcessMs();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SetFrameMatrices();
+        SetFrameStates();
+        if (part == kGlobe)
+            DrawGlobe();
+        if (part == kMarkers)
+            DrawMarkers();
+        if (part == kTubes)
+            DrawTubes();
+        glDisable(GL_TEXTURE_2D);
+        glFinish();
+    }
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
 void BM_PickHard(benchmark::State& state) {
@@ -76,6 +115,7 @@ void BM_PickHard(benchmark::State& state) {
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartHard)->ArgName("clear0_globe1_markers2_tubes3")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
 
 // The console report, keeping each run's time per iteration for the ratios.
@@ -96,6 +136,23 @@ public:
             if (name.rfind("BM_Frame/", 0) == 0)
                 std::printf("%s: %.2f x the floor (clear and read back)\n", name.c_str(),
                             time / floor->second);
+        PrintParts(floor->second);
+    }
+
+    // Each part of a Hard frame over a clear alone.
+    void PrintParts(double fFloor) const {
+        const std::string prefix = "BM_PartHard/clear0_globe1_markers2_tubes3:";
+        const auto clear = m_times.find(prefix + "0");
+        if (clear == m_times.end())
+            return;
+        const char* names[] = {"globe", "markers", "tubes"};
+        std::printf("Hard frame parts (ms):");
+        for (int i = 1; i <= 3; ++i) {
+            const auto part = m_times.find(prefix + std::to_string(i));
+            if (part != m_times.end())
+                std::printf(" %s %.3f,", names[i - 1], part->second - clear->second);
+        }
+        std::printf(" readback %.3f\n", fFloor - clear->second);
     }
 
 private:

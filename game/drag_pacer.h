@@ -1,0 +1,30 @@
+#pragma once
+// Paces the frames of a drag to the screen: at most one frame a refresh,
+// always of the latest pointer position. The first move of a drag is shown
+// at once; a move that comes sooner than one refresh after the last frame
+// is shown by one frame at the next refresh, with every move after it.
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QWidget;
+
+class CDragPacer {
+public:
+    explicit CDragPacer(QWidget* pView);
+
+    void Restart();       // a press: the next move is shown at once
+    void RequestFrame();  // a move changed the picture
+    void FrameShown();    // the view painted
+    // The release: a frame still waiting for its refresh is asked for now
+    // when bStale (the scene differs from the one shown), else dropped.
+    void Finish(bool bStale);
+
+    bool Waiting() const { return m_bWaiting; }
+    qint64 IntervalNs() const;  // one refresh of the view's screen
+
+private:
+    QWidget* m_pView;
+    QTimer m_timer;
+    QElapsedTimer m_sinceFrame;  // invalid until a frame of this drag
+    bool m_bWaiting = false;     // a frame is asked for and not yet painted
+};
