@@ -53,6 +53,12 @@ locate() {
 }
 locate
 [ "$WIDTH" -eq 400 ] || fail "window is $WIDTH wide, not 400"
+# The desktop matches the window to its entry through the entry's
+# StartupWMClass, which must be the class the window carries.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../data/com.tamberly.Orbwire.desktop.in")
+wm_class=$(xprop -id "$win" WM_CLASS)
+[[ -n $entry_class && $wm_class == *", \"$entry_class\"" ]] ||
+  fail "the window's $wm_class does not carry the desktop entry's class '$entry_class'"
 
 shot() {  # the 400 x 400 picture, as $work/$1.png
   locate
