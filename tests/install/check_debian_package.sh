@@ -4,9 +4,9 @@
 # warning, starts from its desktop entry whatever the PATH, and is
 # reproducible: a second build tree of the same commit packs to the same
 # bytes.
-# Usage: check_debian_package.sh BUILD_DIR VERSION
+# Usage: check_debian_package.sh BUILD_DIR VERSION [SEAT_DRIVER_MODULE]
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 driver=${3:-}
 here=$(dirname "$(readlink -f "$0")")
 . "$here/installed_tree.sh"
 
@@ -49,10 +49,11 @@ lint=$(lintian -E --pedantic -I --tag-display-limit 0 "$deb" 2>&1 |
 if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian found errors or warnings"; fi
 
 # --- the desktop entry starts the game, for a user and with root's PATH
+# (on Wayland under the entry's id, when the seat module is there)
 for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
             /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin; do
   unshare --map-root-user --mount --pid --fork --mount-proc \
-    bash "$here/launch_entry.sh" "$scratch/root" "$path" ||
+    bash "$here/launch_entry.sh" "$scratch/root" "$path" "$driver" ||
     fail "the desktop entry did not start the game with PATH=$path"
 done
 

@@ -11,7 +11,7 @@
 set -euo pipefail
 
 game=${1:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}
-driver=${2:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}
+driver=$(readlink -f "${2:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}")
 app_id=com.tamberly.Orbwire
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 
@@ -40,50 +40,21 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 command -v weston >/dev/null || skip "weston is not installed (tools/install-deps.sh test installs it)"
 [ -f "$driver" ] || fail "no seat-driver module at $driver"
+. "$(dirname "$0")/../support/headless_weston.sh"
 
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/config"
 # The game must find the compositor by itself, as from a desktop session.
 unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
 export XDG_SESSION_TYPE=wayland
-export WAYLAND_DISPLAY=orbwire-e2e
-fifo="$work/input"
-mkfifo "$fifo"
 
 # start_weston SCALE: a 1024 x 768 desktop at that scale, this test's seat.
 start_weston() {
-  weston_log="$work/weston-$1.log"
-  rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-  SEAT_DRIVER_FIFO="$fifo" weston --backend=headless-backend.so --use-pixman \
-    --width=1024 --height=768 --scale="$1" --socket="$WAYLAND_DISPLAY" \
-    --idle-time=0 --debug --modules="$driver" --log="$weston_log" \
-    >/dev/null 2>&1 &
-  weston_pid=$!
-  if ! eventually listening; then
-    kill -0 "$weston_pid" 2>/dev/null || skip "weston cannot start here: $(tail -n5 "$weston_log" 2>/dev/null)"
-    fail "weston runs but does not listen with its seat: $(tail -n5 "$weston_log")"
-  fi
+  weston_up "$1" && return 0
+  # Only weston itself failing is a reason to skip, not this test's module.
+  [ $? -eq 2 ] && ! grep -qE "seat-driver|Failed to load module" "$weston_log" &&
+    skip "weston cannot start here: $(tail -n5 "$weston_log" 2>/dev/null)"
+  fail "weston runs but does not listen with its seat: $(tail -n5 "$weston_log")"
 }
-
-listening() {
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q "seat-driver: reading" "$weston_log"
-}
-
-send() { echo "$*" >"$fifo"; }
-
-# window_geometry TITLE: sets x y w h (logical) of the game's window with
-# that title (leading blanks aside), as the compositor maps it.
-window_geometry() {
-  rm -f "$work/windows"
-  send "windows $app_id $work/windows"
-  eventually test -e "$work/windows" || return 1
-  local line
-  line=$(awk -v want="$1" '{ t = $5; for (i = 6; i <= NF; i++) t = t " " $i }
-                          t == want { print; exit }' "$work/windows")
-  [ -n "$line" ] || return 1
-  read -r x y w h _ <<<"$line"
-}
-has_window() { window_geometry "$1" 2>/dev/null; }
 
 # The picture: the 400 x 400 at the bottom middle of the window's content,
 # inside Qt's own decoration (30 pixels on top, 3 on the other sides) and
