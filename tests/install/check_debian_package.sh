@@ -58,10 +58,16 @@ for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
 done
 
 # --- a second build tree of the same sources packs to the same bytes
+# (not for the sanitizer build: its instrumentation names the generated
+# sources of the build tree by their full paths, and it is never shipped)
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if [ "$(cache ORBWIRE_SANITIZE)" = ON ]; then
+  echo "package $(basename "$deb") OK, lintian clean at E and W (sanitizer build: not compared)"
+  exit 0
+fi
 source_dir=$(cache CMAKE_HOME_DIRECTORY)
 cmake -S "$source_dir" -B "$scratch/tree" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-  -DORBWIRE_SANITIZE="$(cache ORBWIRE_SANITIZE)" -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" \
+  -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" -DORBWIRE_DEBIAN_BUILD_FLAGS="$(cache ORBWIRE_DEBIAN_BUILD_FLAGS)" \
   >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log" >&2; fail "configuring a second tree"; }
 cmake --build "$scratch/tree" --target orbwire -j "${ORBWIRE_PACKAGE_JOBS:-4}" >>"$scratch/tree.log" 2>&1 ||
   { tail -n 30 "$scratch/tree.log" >&2; fail "building the second tree"; }
