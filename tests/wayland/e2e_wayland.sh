@@ -3,9 +3,9 @@
 # weston with its headless backend and pixman renderer, input through a
 # seat the seat-driver module adds to it, pictures from weston-screenshooter.
 # The window appears under the desktop entry's app id with a drawn globe, a
-# click on a node changes the picture, Alt+G H picks Hard and stores it,
-# Alt+G X quits. Then, on an output at scale 2, the picture is drawn at
-# twice the pixels rather than blown up.
+# click on a node changes the picture, Hard picked from the Game menu is
+# stored, Exit from it quits. Then, on an output at scale 2, the picture is
+# drawn at twice the pixels rather than blown up.
 # Usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so
 # Exits 77 (skipped) when weston is missing or cannot start.
 set -euo pipefail
@@ -81,13 +81,21 @@ click() {  # click X Y BUTTON in the picture's coordinates
   send "button $3 1"
   send "button $3 0"
 }
-key() {  # key CODE..., pressed in order and released in reverse
-  local code
-  # Paced like fingers: the game sees each change before the next.
-  for code in "$@"; do send "key $code 1"; sleep 0.1; done
-  for ((i = $#; i >= 1; i--)); do send "key ${!i} 0"; sleep 0.1; done
+key() {  # key CODE: pressed and released
+  send "key $1 1"
+  send "key $1 0"
 }
-KEY_ESC=1 KEY_G=34 KEY_H=35 KEY_X=45 KEY_LEFTALT=56 BTN_LEFT=272
+KEY_ESC=1 KEY_H=35 KEY_X=45 BTN_LEFT=272
+
+# The Game menu opens on a press on its title, the first on the menu bar
+# at the top left of the window's content. (Alt+G is no use here: when the
+# game reads Alt's release together with G, Qt closes the menu again.)
+open_game_menu() {
+  window_geometry Orbwire || fail "the game's window is gone"
+  send "move $((x + 3 + 15)) $((y + 30 + 9))"
+  send "button $BTN_LEFT 1"
+  send "button $BTN_LEFT 0"
+}
 
 start_game() {
   WAYLAND_DEBUG=1 "$game" 2>"$work/$1.err" &
@@ -123,13 +131,13 @@ done < <(marker_spots "$work/start.png")
 [ "$changed" = yes ] || fail "no click on a marker changed the picture"
 
 settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
-key $KEY_LEFTALT $KEY_G
+open_game_menu
 sleep 0.5
 key $KEY_H
 stored_hard() { grep -qx 'mode=2' "$settings" 2>/dev/null; }
 eventually stored_hard || fail "choosing Hard did not store mode=2"
 
-key $KEY_LEFTALT $KEY_G
+open_game_menu
 sleep 0.5
 key $KEY_X
 gone() { ! kill -0 "$game_pid" 2>/dev/null; }
