@@ -16,6 +16,19 @@ string(APPEND CMAKE_C_FLAGS " ${prefix_maps}")
 # For the same reason moc's files include the headers by the names the
 # include path finds, not by paths from the build tree up to the sources.
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
+# CMake 3.25 runs neither moc nor rcc again when only that setting or rcc's
+# time stamps change: a build tree configured before them drops its
+# generated sources once, so that the next build makes them anew.
+if(NOT ORBWIRE_REPRODUCIBLE_AUTOGEN)
+  file(GLOB_RECURSE old_moc_output "${PROJECT_BINARY_DIR}/mocs_compilation.cpp")
+  foreach(file ${old_moc_output})
+    get_filename_component(dir ${file} DIRECTORY)
+    if(dir MATCHES "_autogen$")
+      file(REMOVE_RECURSE ${dir})
+    endif()
+  endforeach()
+  set(ORBWIRE_REPRODUCIBLE_AUTOGEN ON CACHE INTERNAL "moc and rcc output made reproducible")
+endif()
 
 if(NOT ORBWIRE_DEBIAN_BUILD_FLAGS OR ORBWIRE_SANITIZE OR NOT ORBWIRE_DPKG_BUILDFLAGS)
   return()

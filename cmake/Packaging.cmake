@@ -15,14 +15,7 @@ endif()
 set(ORBWIRE_MAKER_SITE "https://${ORBWIRE_MAKER_HOST}")
 set(ORBWIRE_HOMEPAGE "${ORBWIRE_MAKER_SITE}/eng/pc/orbwire.html")
 set(ORBWIRE_MAINTAINER "Tamberly <orbwire@${ORBWIRE_MAKER_HOST}>")
-# The day this version was released: the AppStream release, the man page
-# and the package changelog all give it.
-set(ORBWIRE_RELEASE_DATE 2026-12-18)
-string(SUBSTRING ${ORBWIRE_RELEASE_DATE} 0 4 ORBWIRE_RELEASE_YEAR)
-execute_process(COMMAND date -u -R -d "${ORBWIRE_RELEASE_DATE} 12:00"
-                OUTPUT_VARIABLE ORBWIRE_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND date -u +%s -d "${ORBWIRE_RELEASE_DATE} 12:00"
-                OUTPUT_VARIABLE ORBWIRE_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
 set(ORBWIRE_ICON_SIZES 32 48 64 128 256)
 set(ORBWIRE_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
     "Where cmake --install puts the game binary, under the prefix")

@@ -2,7 +2,7 @@
 # The Debian package unpacks into the places a Debian user expects, depends
 # on what the game links and loads, passes lintian without an error or a
 # warning, starts from its desktop entry whatever the PATH, and is
-# reproducible: a second build tree of the same commit packs to the same
+# reproducible: a second checkout of the same commit packs to the same
 # bytes.
 # Usage: check_debian_package.sh BUILD_DIR VERSION [SEAT_DRIVER_MODULE]
 set -euo pipefail
@@ -57,24 +57,35 @@ for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     fail "the desktop entry did not start the game with PATH=$path"
 done
 
-# --- a second build tree of the same sources packs to the same bytes
-# (not for the sanitizer build: its instrumentation names the generated
-# sources of the build tree by their full paths, and it is never shipped)
+# --- a second checkout of the same sources, at another path and with new
+# file times, packs to the same bytes from its own build tree; the first
+# package took SOURCE_DATE_EPOCH from the last commit by itself, the second
+# is given that time. (Not for the sanitizer build: its instrumentation
+# names the generated sources of the build tree by their full paths, and it
+# is never shipped. Sources that are no git checkout take the release day
+# both times.)
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 if [ "$(cache ORBWIRE_SANITIZE)" = ON ]; then
   echo "package $(basename "$deb") OK, lintian clean at E and W (sanitizer build: not compared)"
   exit 0
 fi
 source_dir=$(cache CMAKE_HOME_DIRECTORY)
-cmake -S "$source_dir" -B "$scratch/tree" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-  -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" -DORBWIRE_DEBIAN_BUILD_FLAGS="$(cache ORBWIRE_DEBIAN_BUILD_FLAGS)" \
+epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || epoch=""
+mkdir "$scratch/src"
+# Tracked and new files as they are now, written afresh (tar -m: new times).
+(cd "$source_dir" && git ls-files -co --exclude-standard -z | xargs -0 tar -c) |
+  tar -x -m -C "$scratch/src"
+cmake -S "$scratch/src" -B "$scratch/tree" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
+  -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" \
+  -DORBWIRE_DEBIAN_BUILD_FLAGS="$(cache ORBWIRE_DEBIAN_BUILD_FLAGS)" \
   >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log" >&2; fail "configuring a second tree"; }
 cmake --build "$scratch/tree" --target orbwire -j "${ORBWIRE_PACKAGE_JOBS:-4}" >>"$scratch/tree.log" 2>&1 ||
   { tail -n 30 "$scratch/tree.log" >&2; fail "building the second tree"; }
+[ -z "$epoch" ] || export SOURCE_DATE_EPOCH=$epoch
 again=$(pack "$scratch/tree" "$scratch/out2")
 cmp "$deb" "$again" || {
   (cd "$scratch" && mkdir a b && dpkg-deb -R "$deb" a && dpkg-deb -R "$again" b &&
    diff -r a b | head -n 20) >&2 || true
-  fail "two build trees of one commit gave different packages"
+  fail "two checkouts of one commit gave different packages"
 }
 echo "package $(basename "$deb") OK, lintian clean at E and W, reproducible"
