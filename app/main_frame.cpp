@@ -9,6 +9,7 @@
 #include "cmd_ui.h"
 #include "main_menu.h"
 #include "puzzle_app.h"
+#include "view_border.h"
 
 CMainFrame::CMainFrame(CPuzzleApp* pApp) : m_pApp(pApp) {}
 
@@ -17,8 +18,9 @@ CMainFrame::~CMainFrame() {
     // its own.
     if (g_nFrameTimer != 0) killTimer(int(g_nFrameTimer));
     g_nFrameTimer = 0;
-    // The view is a member, not the window's to delete.
-    takeCentralWidget();
+    // The view is a member, not the window's to delete. Members go before
+    // the window deletes its children, so the view has left its border by
+    // then.
 }
 
 bool CMainFrame::LoadFrame() {
@@ -42,8 +44,10 @@ void CMainFrame::PreCreateWindow() {
 }
 
 int CMainFrame::OnCreate() {
-    if (!m_wndView.Create(this)) return -1;
-    setCentralWidget(&m_wndView);
+    auto* pBorder = new ViewBorder(this);
+    if (!m_wndView.Create(pBorder)) return -1;
+    pBorder->Hold(&m_wndView);
+    setCentralWidget(pBorder);
     return 0;
 }
 

@@ -19,8 +19,9 @@ static void LoadResources() {
 
 namespace {
 
-// The view is 400 x 400 and the layout keeps the window at exactly what it
-// needs around it (menu bar included), so no one can resize it.
+// The view is 400 x 400 inside its one-pixel border, and the layout keeps
+// the window at exactly what they need (menu bar included), so no one can
+// resize it.
 void FitFrameToPicture(CMainFrame* pFrame) {
     pFrame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     pFrame->adjustSize();

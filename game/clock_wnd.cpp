@@ -40,6 +40,11 @@ public:
         // The paint covers every pixel, so nothing is erased first.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAutoFillBackground(false);
+        // The clock handles nothing but its paint: a press, move or release
+        // over it ends here instead of reaching the view underneath, so it
+        // neither picks a node nor starts a drag. A drag begun on the view
+        // keeps the view's grab while the pointer crosses the clock.
+        setAttribute(Qt::WA_NoMousePropagation);
     }
 
 protected:

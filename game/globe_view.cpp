@@ -1,5 +1,6 @@
 #include "globe_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,9 +9,12 @@
 #include "clock_wnd.h"
 #include "cmd_ui.h"
 #include "commands.h"
+#include "game_accessibility.h"
 #include "gl_bracket.h"
 #include "gl_surface.h"
 #include "node.h"
+#include "node_locks.h"
+#include "node_marks.h"
 #include "picking.h"
 #include "profile.h"
 #include "puzzle.h"
@@ -104,6 +108,7 @@ CGlobeView::CGlobeView() {
     PrepareDigits();
     BuildIcosahedron();  // seeds the random draws of everything after it
     SetClockStartHook([] { g_wndClock.StartClock(); });
+    InstallGameAccessibility();
 }
 
 CGlobeView::~CGlobeView() {
@@ -132,6 +137,7 @@ int CGlobeView::OnCreate() {
     }
     g_nLevel = ReadSavedLevel();
     NewPuzzle();
+    NotifyGlobeChanged(this);
     g_wndClock.Create(this);
     m_bCreated = true;
     return 0;
@@ -152,6 +158,7 @@ void CGlobeView::OnPaint() {
         CGLBracket gl;
         if (gl) {
             RenderScene();
+            DrawNodeMarks(m_keys.CursorNode());
             frame = g_dcGL.ReadFrame();
         }
     }
@@ -206,12 +213,18 @@ void CGlobeView::TurnNodeAt(QPoint point, void (CNode::*pfnTurn)()) {
         if (gl) k = PickNode(point.x(), point.y());
     }
     if (k < 1 || k > g_nNodes) return;
+    TurnNode(k - 1, pfnTurn);
+}
+
+void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)()) {
+    if (k < 0 || k >= g_nNodes || IsNodeLocked(k)) return;
     // Through a local: GCC 12 miscompiles a member-pointer call on an array
     // element under the bounds sanitizer.
-    CNode* pNode = g_pNodes[k - 1];
+    CNode* pNode = g_pNodes[k];
     (pNode->*pfnTurn)();
     const bool bSolved = UpdateLights();
     update();  // served while the congratulations dialog is open
+    NotifyGlobeChanged(this);
     if (bSolved && g_bClockRunning) {
         g_bClockRunning = false;
         RecordScore();
@@ -233,6 +246,7 @@ bool CGlobeView::OnCmdMsg(int nID, CCmdUI* pCmdUI) {
 }
 
 void CGlobeView::OnGameNew() {
+    m_keys.Reset();
     {
         CGLBracket gl;
         if (gl) SetRandomYaw();  // drops the tilt of earlier drags
@@ -240,6 +254,7 @@ void CGlobeView::OnGameNew() {
     NewPuzzle();
     g_bStartClockOnPaint = true;
     update();
+    NotifyGlobeChanged(this);
 }
 
 void CGlobeView::SelectLevel(int nLevel) {
@@ -266,6 +281,8 @@ void CGlobeView::ByButton(QMouseEvent* pEvent, MouseHandler pfnLeft, MouseHandle
         (this->*pfnLeft)(ButtonFlags(pEvent), ClientPoint(pEvent));
     else if (pEvent->button() == Qt::RightButton)
         (this->*pfnRight)(ButtonFlags(pEvent), ClientPoint(pEvent));
+    else if (pEvent->button() == Qt::MiddleButton)
+        m_keys.OnMButtonDown(ClientPoint(pEvent));
 }
 
 void CGlobeView::paintEvent(QPaintEvent*) {
@@ -288,4 +305,8 @@ void CGlobeView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
 
 void CGlobeView::mouseMoveEvent(QMouseEvent* pEvent) {
     OnMouseMove(ButtonFlags(pEvent), ClientPoint(pEvent));
+}
+
+void CGlobeView::keyPressEvent(QKeyEvent* pEvent) {
+    if (!m_keys.OnKeyDown(*pEvent)) QWidget::keyPressEvent(pEvent);
 }

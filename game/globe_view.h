@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <string>
 
+#include "keyboard_play.h"
+
 class CCmdUI;
 class CNode;
 
@@ -62,12 +64,19 @@ public:
     void OnHelpHomepage();
     void OnHelpMaker();
 
+    // Turns node k (a store index) as a click on it would: relights, asks
+    // for a repaint and congratulates on the solving turn. A locked node
+    // stays as it is.
+    void TurnNode(int k, void (CNode::*pfnTurn)());
+    const CKeyboardPlay& KeyboardPlay() const { return m_keys; }
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     using MouseHandler = void (CGlobeView::*)(unsigned, QPoint);
@@ -78,4 +87,5 @@ private:
 
     bool m_bCreated = false;
     std::string m_strCreateError;
+    CKeyboardPlay m_keys{*this};
 };

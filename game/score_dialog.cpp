@@ -2,41 +2,16 @@
 
 #include "clock_wnd.h"
 #include "dialog_units.h"
+#include "game_accessibility.h"
 #include "node.h"
+#include "static_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace {
-
-// A left-aligned static text that expands its tabs to the default stops
-// (every eight average character widths), so the names of the score rows
-// line up in one column under the name edits.
-class TabbedStatic : public QLabel {
-public:
-    TabbedStatic(const QString& strText, QWidget* pParent) : QLabel(pParent) {
-        setTextFormat(Qt::PlainText);
-        setText(strText);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter dc(this);
-        dc.setPen(palette().color(foregroundRole()));
-        const QFontMetrics fm = fontMetrics();
-        const int nTabStop = 8 * fm.averageCharWidth();
-        int x = 0;
-        const QStringList parts = text().split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) x = (x / nTabStop + 1) * nTabStop;
-            dc.drawText(x, fm.ascent(), parts[i]);
-            x += fm.horizontalAdvance(parts[i]);
-        }
-    }
-};
 
 struct ControlTemplate {
     int nID;
@@ -86,7 +61,7 @@ void CScoreDialog::CreateControls() {
         if (control.bEdit)
             pWnd = new QLineEdit(this);
         else
-            pWnd = new TabbedStatic(QString::fromLatin1(control.pszText), this);
+            pWnd = new StaticText(QString::fromLatin1(control.pszText), this);
         pWnd->setObjectName(QString::fromLatin1(control.pszName));
         pWnd->setGeometry(units.Rect(control.x, control.y, control.cx, control.cy));
     }
@@ -130,6 +105,7 @@ bool CScoreDialog::OnInitDialog() {
         *scores[k] = FormatTime("%02d:%02d\t", m_nTime[k]) + m_strName[k];
 
     DoDataExchange();
+    NameScoreControls(*this);
 
     for (int nRow = 1; nRow <= 3; ++nRow) {
         QLineEdit* pEdit = NameEdit(nRow);
@@ -161,6 +137,9 @@ void CScoreDialog::keyPressEvent(QKeyEvent* pEvent) {
                         (pEvent->modifiers() == Qt::KeypadModifier &&
                          pEvent->key() == Qt::Key_Enter);
     if (bPlain && (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)) {
+        // A Return held down since before the dialog opened (the key that
+        // made the solving turn) repeats into it; only a fresh press ends it.
+        if (pEvent->isAutoRepeat()) return;
         OnOK();
         return;
     }

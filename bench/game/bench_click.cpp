@@ -1,17 +1,23 @@
 // From a click on a node to the finished paint, on Hard: pick, turn,
-// relight, render the frame, read it back and copy it into the view.
+// relight, render the frame, read it back and copy it into the view. The
+// same from a key press with the keyboard cursor shown, and a frame with the
+// cursor and ten locks drawn against a plain one.
 // Runs in-process on the offscreen platform; prints figures only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include "private_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "clock_wnd.h"
 #include "gl_bracket.h"
 #include "globe_view.h"
 #include "node.h"
+#include "node_locks.h"
 #include "picking.h"
 #include "puzzle.h"
 #include "scene.h"
@@ -76,6 +82,57 @@ void BM_PaintHard(benchmark::State& state) {
     for (auto _ : state) g_pView->repaint();
 }
 BENCHMARK(BM_PaintHard)->Unit(benchmark::kMillisecond);
+
+void SendKey(int nKey) {
+    QKeyEvent press(QEvent::KeyPress, nKey, Qt::NoModifier);
+    QApplication::sendEvent(g_pView, &press);
+}
+
+// New and the level commands clear the cursor and the locks.
+void NewHardPuzzleByCommand() {
+    g_pView->OnGameHard();
+    g_bClockRunning = false;
+}
+
+void BM_KeyToPaintHard(benchmark::State& state) {
+    NewHardPuzzleByCommand();
+    SendKey(Qt::Key_Right);  // shows the cursor
+    for (auto _ : state) {
+        SendKey(Qt::Key_Space);
+        g_pView->repaint();
+    }
+    NewHardPuzzleByCommand();
+}
+BENCHMARK(BM_KeyToPaintHard)->Unit(benchmark::kMillisecond);
+
+// The ten nodes nearest the viewer, whose marks all show.
+void LockTenFrontNodes() {
+    std::vector<std::pair<double, int>> byDepth;
+    for (int k = 0; k < g_nNodes; ++k) {
+        const CNode* p = g_pNodes[k];
+        double z = 0;
+        for (int c = 0; c < 3; ++c) {
+            double row = 0;
+            for (int i = 0; i < 4; ++i) row += g_mDrag[i * 4 + 2] * g_mOrientation[c * 4 + i];
+            z += row * (c == 0 ? p->x : c == 1 ? p->y : p->z);
+        }
+        byDepth.push_back({-z, k});
+    }
+    std::sort(byDepth.begin(), byDepth.end());
+    for (int i = 0; i < 10; ++i) ToggleNodeLock(byDepth[i].second);
+}
+
+// Arg 0: a plain frame; arg 1: the same puzzle with the cursor and ten locks
+// (twice over, so that a drift of the machine shows).
+void BM_FrameMarksHard(benchmark::State& state) {
+    if (state.range(0) == 0) NewHardPuzzleByCommand();
+    if (state.range(0) == 1) {
+        SendKey(Qt::Key_Right);
+        LockTenFrontNodes();
+    }
+    for (auto _ : state) g_pView->repaint();
+}
+BENCHMARK(BM_FrameMarksHard)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

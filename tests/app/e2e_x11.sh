@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real program in a private X server, like a player would: the
-# window appears with a drawn globe, a click on a node changes the picture,
-# Alt+G H picks Hard and stores it, Alt+G X quits. Then a start without a GL
-# driver must say so and exit with status 1.
+# window appears with a drawn globe in a thin border, a click on a node
+# changes the picture, an arrow shows the keyboard cursor and Space turns its
+# node, a middle click locks a node against a left click, Alt+G H picks Hard
+# and stores it, Alt+G X quits. Then a start without a GL driver must say so
+# and exit with status 1.
 # Needs Xvfb, xdotool and ImageMagick; no window manager.
 set -euo pipefail
 
@@ -43,16 +45,16 @@ has_window() { [ -n "$(find_window "$1")" ]; }
 game_pid=$!
 eventually has_window " Orbwire" || fail "no window named ' Orbwire'"
 win=$(find_window " Orbwire")
-# The picture is the bottom 400 x 400 of the window, under the menu bar.
-# Read again before every screenshot: a window just mapped may still be
-# taking its final size.
+# The picture is the bottom 400 x 400 of the window, under the menu bar,
+# inside a one-pixel border. Read again before every screenshot: a window
+# just mapped may still be taking its final size.
 locate() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
-  px=$X
-  py=$((Y + HEIGHT - 400))
+  px=$((X + 1))
+  py=$((Y + HEIGHT - 401))
 }
 locate
-[ "$WIDTH" -eq 400 ] || fail "window is $WIDTH wide, not 400"
+[ "$WIDTH" -eq 402 ] || fail "window is $WIDTH wide, not 402"
 # The desktop matches the window to its entry through the entry's
 # StartupWMClass, which must be the class the window carries.
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../data/com.tamberly.Orbwire.desktop.in")
@@ -69,6 +71,22 @@ shot() {  # the 400 x 400 picture, as $work/$1.png
 drawn() { shot start && globe_drawn "$work/start.png"; }
 eventually drawn || fail "the globe was not drawn (corners dark, textured disc)"
 
+# --- the thin border: a dark line on all four sides of the picture, with
+# the light menu bar above it
+bordered() {
+  locate
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "402x403+$((px - 1))+$((py - 2))" +repage "$work/border.png"
+  local spot r g b
+  for spot in "0 2" "0 201" "0 402" "401 2" "401 201" "401 402" "1 1" "200 1" "400 1" "1 402" "200 402"; do
+    read -r r g b <<<"$(pixel "$work/border.png" $spot)"
+    [ $((r + g + b)) -lt 40 ] || return 1
+  done
+  read -r r g b <<<"$(pixel "$work/border.png" 200 0)"
+  [ $((r + g + b)) -gt 300 ]
+}
+eventually bordered || fail "no thin dark border round the picture"
+
 # --- click a node: try spots of marker colour near the middle until the
 # picture changes (a turned node moves its tubes)
 changed=no
@@ -82,6 +100,68 @@ while read -r cx cy; do
   if [ "${diff%%.*}" -gt 20 ]; then changed=yes; break; fi
 done < <(marker_spots "$work/start.png")
 [ "$changed" = yes ] || fail "no click on a marker changed the picture"
+
+# --- keys: an arrow shows the cursor ring, Space turns the node inside it
+# (the picture changes around the ring)
+dismiss_congratulations() {
+  if has_window "Congratulations!"; then xdotool key --window "$(find_window "Congratulations!")" Escape; sleep 0.3; fi
+}
+# x y of the middle of the cursor ring's magenta pixels, or nothing
+ring_centre() {
+  convert "$work/$1.png" -crop 400x370+0+0 +repage txt:- | awk -F'[(), :]+' '
+    NR > 1 && $3 >= 200 && $4 <= 80 && $5 >= 170 { sx += $1; sy += $2; n++ }
+    END { if (n >= 50) printf "%d %d\n", sx / n, sy / n }'
+}
+# Pixels that differ in the 60 x 60 square around x y of two pictures.
+differing_near() {
+  local x0=$(($3 - 30)) y0=$(($4 - 30))
+  [ $x0 -ge 0 ] || x0=0; [ $y0 -ge 0 ] || y0=0
+  convert "$work/$1.png" -crop "60x60+$x0+$y0" +repage "$work/a.png"
+  convert "$work/$2.png" -crop "60x60+$x0+$y0" +repage "$work/b.png"
+  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+xdotool windowfocus --sync "$win"
+xdotool mousemove --sync $((px + 4)) $((py + 4))
+xdotool key Right
+sleep 0.5
+shot cursor
+centre=$(ring_centre cursor)
+[ -n "$centre" ] || fail "an arrow key showed no cursor ring"
+turned=no
+for try in 1 2 3 4 5; do
+  shot before_key
+  xdotool key space
+  sleep 0.5
+  dismiss_congratulations
+  shot after_key
+  diff=$(differing_near before_key after_key $(ring_centre before_key))
+  if [ "${diff%%.*}" -gt 20 ]; then turned=yes; break; fi
+  xdotool key Right   # a node no turn changes: the next one
+  sleep 0.3
+done
+[ "$turned" = yes ] || fail "Space changed nothing around the cursor"
+
+# --- a middle click locks a node: its mark shows, and a left click on it
+# then leaves the picture as it is
+shot start
+locked=no
+while read -r cx cy; do
+  shot before_lock
+  xdotool mousemove --sync $((px + cx)) $((py + cy)) click 2
+  sleep 0.5
+  shot after_lock
+  diff=$(differing "$work/before_lock.png" "$work/after_lock.png")
+  [ "${diff%%.*}" -gt 20 ] || continue
+  xdotool click 1
+  sleep 0.5
+  has_window "Congratulations!" && fail "a left click on a locked node solved the puzzle"
+  shot after_locked_click
+  diff=$(differing "$work/after_lock.png" "$work/after_locked_click.png")
+  [ "${diff%%.*}" -le 2 ] || fail "a left click on a locked node changed $diff pixels"
+  locked=yes
+  break
+done < <(marker_spots "$work/start.png")
+[ "$locked" = yes ] || fail "no middle click on a marker showed a lock"
 
 # --- Alt+G, H chooses Hard, which is stored
 settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
@@ -118,4 +198,4 @@ game_pid=""
 [ "$status" -eq 1 ] || fail "a start without GL ended with status $status, not 1"
 grep -q "orbwire: .*EGL" "$work/broken.err" || fail "nothing on stderr: $(cat "$work/broken.err")"
 
-echo "e2e: window, globe, click, Hard stored, Exit, missing GL reported"
+echo "e2e: window, globe, border, click, key turn, lock, Hard stored, Exit, missing GL reported"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -54,6 +55,65 @@ TEST_P(LevelCommand, StoresTheLevelAndStartsAPuzzleOfItsSize) {
     std::vector<bool> expected(3, false);
     expected[c.nLevel] = true;
     EXPECT_EQ(LevelChecks(Frame()), expected);
+}
+
+// Pixels of a region that differ from a colour.
+int InkIn(const QImage& img, const QRect& region, QRgb background) {
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (img.pixel(x, y) != background) ++n;
+    return n;
+}
+
+// An item's row in a picture of its open menu, right of the menu's frame,
+// and the row's own background.
+struct MenuRow {
+    QRect rect;
+    QRgb background;
+};
+
+MenuRow RowOf(const QImage& menu, const QMenu* pMenu, QAction* pAction) {
+    const QRect item = pMenu->actionGeometry(pAction) & menu.rect();
+    const int y = item.center().y();
+    const QRgb background = menu.pixel(item.right() - item.width() / 20, y);
+    int nLeft = item.left();
+    while (nLeft < item.right() && menu.pixel(nLeft, y) != background) ++nLeft;
+    return {QRect(QPoint(nLeft, item.top()), item.bottomRight()), background};
+}
+
+TEST_P(LevelCommand, OpenGameMenuShowsACheckMarkBesideTheLevelAloneAndNothingElse) {
+    const LevelCase& c = GetParam();
+    Action(c.szItem)->trigger();
+    QMenu* pGame = Action("&Game")->menu();
+    pGame->popup(Frame()->mapToGlobal(QPoint(0, Frame()->menuBar()->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pGame));
+    pGame->setActiveAction(nullptr);
+    Settle();
+    const QImage menu = pGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    pGame->hide();
+
+    // The texts begin where New, which never carries a mark, has its first
+    // ink in the middle of its row (the menu's frame runs along its top); a
+    // mark goes left of that.
+    const MenuRow newRow = RowOf(menu, pGame, Action("&New"));
+    const int nQuarter = newRow.rect.height() / 4;
+    const QRect newMiddle = newRow.rect.adjusted(0, nQuarter, 0, -nQuarter);
+    int nTextX = newRow.rect.left();
+    while (nTextX < newRow.rect.right() &&
+           InkIn(menu, QRect(nTextX, newMiddle.top(), 1, newMiddle.height()),
+                 newRow.background) == 0)
+        ++nTextX;
+    ASSERT_GT(nTextX, newRow.rect.left() + 8) << "room for a check mark before the texts";
+    for (const LevelCase& item : kLevels) {
+        const MenuRow row = RowOf(menu, pGame, Action(item.szItem));
+        const QRect beside(row.rect.topLeft(), QPoint(nTextX - 1, row.rect.bottom()));
+        const int nInk = InkIn(menu, beside, row.background);
+        if (item.nLevel == c.nLevel)
+            EXPECT_GT(nInk, 10) << item.szItem << " carries the check mark";
+        else
+            EXPECT_EQ(nInk, 0) << item.szItem << " shows nothing beside it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, LevelCommand, ::testing::ValuesIn(kLevels),

@@ -1,6 +1,7 @@
 // The main frame as the player meets it: caption, menu, icon, its fixed
 // size, where the focus goes, and that the picture lands pixel for pixel.
 #include <QIcon>
+#include <QWindow>
 
 #include "app_fixture.h"
 #include "clock_wnd.h"
@@ -30,7 +31,9 @@ TEST_F(MainFrame, CaptionAndMenuAsTheResourceHasThem) {
 
 TEST_F(MainFrame, FixedSizeAroundA400By400Picture) {
     EXPECT_EQ(View()->size(), QSize(400, 400));
-    EXPECT_EQ(View()->geometry().topLeft(), QPoint(0, Frame()->menuBar()->height()));
+    const int nBar = Frame()->menuBar()->height();
+    EXPECT_EQ(View()->mapTo(Frame(), QPoint(0, 0)), QPoint(1, nBar + 1)) << "inside a thin border";
+    EXPECT_EQ(Frame()->size(), QSize(402, nBar + 402));
     EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize()) << "cannot be resized";
     const Qt::WindowFlags flags = Frame()->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -39,6 +42,33 @@ TEST_F(MainFrame, FixedSizeAroundA400By400Picture) {
     Frame()->resize(700, 650);
     Settle();
     EXPECT_EQ(View()->size(), QSize(400, 400));
+}
+
+TEST_F(MainFrame, ThinBorderRoundThePictureWhoseCornerIsTheViewsOrigin) {
+    const QPoint origin = View()->mapTo(Frame(), QPoint(0, 0));
+    const QImage window = Frame()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb line = Frame()->palette().color(QPalette::WindowText).rgb();
+    const QRect ring(origin - QPoint(1, 1), QSize(402, 402));
+    ASSERT_TRUE(window.rect().contains(ring));
+    int nOffLine = 0;
+    for (int i = 0; i < 402; ++i)
+        for (const QPoint p : {QPoint(ring.left() + i, ring.top()), QPoint(ring.left() + i, ring.bottom()),
+                               QPoint(ring.left(), ring.top() + i), QPoint(ring.right(), ring.top() + i)})
+            if (window.pixel(p) != line) ++nOffLine;
+    EXPECT_EQ(nOffLine, 0);
+    const QImage inside = window.copy(QRect(origin, QSize(400, 376)));
+    EXPECT_EQ(inside, Picture().convertToFormat(QImage::Format_RGB32)) << "the picture fills the inside";
+
+    // A press on the line misses the view; one on the picture's first pixel
+    // reaches it at (0, 0).
+    QWindow* pWindow = Frame()->windowHandle();
+    g_ptDragOrigin = {-7, -9};
+    QTest::mouseClick(pWindow, Qt::LeftButton, {}, origin - QPoint(1, 1));
+    EXPECT_EQ(g_ptDragOrigin.x, -7);
+    EXPECT_EQ(g_ptDragOrigin.y, -9);
+    QTest::mouseClick(pWindow, Qt::LeftButton, {}, origin);
+    EXPECT_EQ(g_ptDragOrigin.x, 0);
+    EXPECT_EQ(g_ptDragOrigin.y, 0);
 }
 
 TEST_F(MainFrame, IconIsTheGamesPicture) {

@@ -49,19 +49,6 @@ uint8_t MaskAfterTurns(const CNode& node, int nTurns) {
     return copy.mask;
 }
 
-struct Snapshot {
-    std::vector<uint8_t> masks, lit;
-    static Snapshot Take() {
-        Snapshot s;
-        for (int k = 0; k < g_nNodes; ++k) {
-            s.masks.push_back(g_pNodes[k]->mask);
-            s.lit.push_back(g_pNodes[k]->lit);
-        }
-        return s;
-    }
-    bool operator==(const Snapshot&) const = default;
-};
-
 class ViewClicks : public RunningGame {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <QWindow>
+
 #include "app_fixture.h"
 
 namespace {
@@ -97,6 +99,63 @@ TEST_F(ViewDrag, RightButtonDragLeavesTheGlobe) {
     QTest::mouseRelease(View(), Qt::RightButton, {}, kStart + QPoint(120, 40));
     EXPECT_EQ(Read(g_mDrag), kIdentity);
     EXPECT_EQ(Read(g_mOrientation), orientation);
+}
+
+// Through the frame's window, as the window system delivers them: the widget
+// a press lands on takes the grab and receives the moves and the release.
+class MouseThroughWindow : public ViewDrag {
+protected:
+    void Press(Qt::MouseButton button, QPoint point) {
+        QTest::mousePress(Frame()->windowHandle(), button, {}, InWindow(point));
+    }
+    void Move(QPoint point) { QTest::mouseMove(Frame()->windowHandle(), InWindow(point)); }
+    void Release(Qt::MouseButton button, QPoint point) {
+        QTest::mouseRelease(Frame()->windowHandle(), button, {}, InWindow(point));
+    }
+    void DoubleClick(Qt::MouseButton button, QPoint point) {
+        QTest::mouseDClick(Frame()->windowHandle(), button, {}, InWindow(point));
+    }
+    QPoint InWindow(QPoint viewPoint) const { return View()->mapTo(Frame(), viewPoint); }
+
+    const QPoint kOnClock{366, 388};
+};
+
+TEST_F(MouseThroughWindow, PressDragAndClickOnTheClockDoNothing) {
+    ASSERT_EQ(Frame()->childAt(InWindow(kOnClock)), g_wndClock.Window());
+    g_ptDragOrigin = {-7, -9};
+    const Matrix orientation = Read(g_mOrientation);
+    const std::vector<uint8_t> masks = Masks();
+    PaintCounter paints(View());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        Press(button, kOnClock);
+        Move(QPoint(200, 200));  // across the globe
+        Move(QPoint(-40, 30));   // and out of the view
+        EXPECT_EQ(Read(g_mDrag), kIdentity);
+        Release(button, QPoint(-40, 30));
+        DoubleClick(button, kOnClock);
+        Settle();
+    }
+    EXPECT_EQ(g_ptDragOrigin.x, -7);
+    EXPECT_EQ(g_ptDragOrigin.y, -9);
+    EXPECT_EQ(Read(g_mDrag), kIdentity);
+    EXPECT_EQ(Read(g_mOrientation), orientation);
+    EXPECT_EQ(Masks(), masks);
+    EXPECT_EQ(paints.n, 0);
+}
+
+TEST_F(MouseThroughWindow, DragFromTheViewKeepsTurningOverTheClock) {
+    const Matrix orientation = Read(g_mOrientation);
+    Press(Qt::LeftButton, kStart);
+    Move(kStart + QPoint(60, 0));
+    const Matrix beside = Read(g_mDrag);
+    EXPECT_GT(Distance(beside, kIdentity), 0.1);
+    Move(kOnClock);
+    const Matrix overClock = Read(g_mDrag);
+    EXPECT_GT(Distance(overClock, beside), 0.1);
+    Release(Qt::LeftButton, kOnClock);
+    EXPECT_EQ(Read(g_mDrag), kIdentity);
+    EXPECT_LT(Distance(Read(g_mOrientation), Multiply(overClock, orientation)), 1e-6)
+        << "the release over the clock folds the drag";
 }
 
 }  // namespace

@@ -253,6 +253,35 @@ TEST_F(ScoresTest, NamesStandInOneColumnUnderTheEdits) {
     });
 }
 
+// A name too long for its row breaks after its last whole word that fits;
+// the words after it go on the lines below, which a row one line high cuts
+// off.
+TEST_F(ScoresTest, LongNameBreaksAfterTheLastWholeWordThatFits) {
+    WriteStore({{"t0-0", "5"}, {"n0-0", "Jo Ann Bartholomewsky"}});
+    Record(0, 9000, {nullptr, End::Enter}, [](CScoreDialog& dlg) {
+        auto* label = static_cast<QLabel*>(dlg.GetDlgItem(IDC_SCORE1));
+        const QFontMetrics fm = label->fontMetrics();
+        const int nameX = 8 * fm.averageCharWidth();
+        ASSERT_LT(nameX + fm.horizontalAdvance("Jo Ann Ba"), label->width())
+            << "a cut at the edge would show a part of the last word";
+        ASSERT_GT(nameX + fm.horizontalAdvance("Jo Ann Bartholomewsky"), label->width());
+        const auto shown = [label](const QString& text, int lines) {
+            label->setText(text);
+            label->resize(label->width(), lines * label->fontMetrics().height());
+            return label->grab().toImage();
+        };
+        const QImage oneLine = shown("00:05\tJo Ann Bartholomewsky", 1);
+        EXPECT_EQ(oneLine, shown("00:05\tJo Ann", 1));
+        const QImage twoLines = shown("00:05\tJo Ann Bartholomewsky", 2);
+        const int lineHeight = fm.height();
+        EXPECT_EQ(twoLines.copy(0, 0, twoLines.width(), lineHeight * twoLines.devicePixelRatio()),
+                  oneLine);
+        EXPECT_EQ(twoLines.copy(0, lineHeight * twoLines.devicePixelRatio(), twoLines.width(),
+                                lineHeight * twoLines.devicePixelRatio()),
+                  shown("Bartholomewsky", 1));
+    });
+}
+
 // Another instance of the game saves its score while this one's dialog is
 // open; neither score may be lost.
 TEST_F(ScoresTest, ScoreSavedMeanwhileByAnotherInstanceIsKept) {

@@ -76,3 +76,17 @@ inline void LaySpanningTree() {
         }
     }
 }
+
+// Every node's mask and lit flag, to tell whether an input changed anything.
+struct Snapshot {
+    std::vector<uint8_t> masks, lit;
+    static Snapshot Take() {
+        Snapshot s;
+        for (int k = 0; k < g_nNodes; ++k) {
+            s.masks.push_back(g_pNodes[k]->mask);
+            s.lit.push_back(g_pNodes[k]->lit);
+        }
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};

@@ -1,0 +1,118 @@
+#include "game_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "clock_wnd.h"
+#include "globe_view.h"
+#include "node.h"
+#include "node_locks.h"
+#include "score_dialog.h"
+
+namespace {
+
+const char* LevelWord(int nLevel) {
+    static const char* const kNames[] = {"Easy", "Normal", "Hard"};
+    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "Unknown level";
+}
+
+bool HasBit(const CNode* pNode, int nSlot) {
+    return nSlot >= 0 && ((pNode->mask >> nSlot) & 1u) != 0;
+}
+
+QString NodeDescription(const CNode* pNode, bool bLocked) {
+    int nConnections = 0, nJoined = 0;
+    for (int s = 0; s < pNode->nLinks; ++s) {
+        if (!HasBit(pNode, s)) continue;
+        ++nConnections;
+        const CNode* pOther = pNode->links[s];
+        if (HasBit(pOther, pOther->FindLink(pNode))) ++nJoined;
+    }
+    return QStringLiteral("Focused node: %1 of %2 slots connected, %3 joined, %4, %5")
+        .arg(nConnections)
+        .arg(pNode->nLinks)
+        .arg(nJoined)
+        .arg(pNode->lit ? QStringLiteral("lit") : QStringLiteral("not lit"))
+        .arg(bLocked ? QStringLiteral("locked") : QStringLiteral("not locked"));
+}
+
+class GlobeAccessible : public QAccessibleWidget {
+public:
+    explicit GlobeAccessible(CGlobeView* pView)
+        : QAccessibleWidget(pView, QAccessible::Canvas), m_pView(pView) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return QStringLiteral("Globe");
+        case QAccessible::Description: return GlobeDescription(m_pView->KeyboardPlay().CursorNode());
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+private:
+    CGlobeView* m_pView;
+};
+
+class ClockAccessible : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::Clock) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return ClockText(g_nElapsed);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
+    if (auto* pView = dynamic_cast<CGlobeView*>(pObject)) return new GlobeAccessible(pView);
+    if (pObject && pObject == g_wndClock.Window())
+        return new ClockAccessible(static_cast<QWidget*>(pObject));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallGameAccessibility() {
+    static const bool bInstalled = [] {
+        QAccessible::installFactory(&GameInterfaces);
+        return true;
+    }();
+    (void)bInstalled;
+}
+
+QString GlobeDescription(int nCursorNode) {
+    int nLit = 0;
+    for (int k = 0; k < g_nNodes; ++k)
+        if (g_pNodes[k]->lit) ++nLit;
+    QString str = QStringLiteral("%1: %2 of %3 nodes lit")
+                      .arg(QString::fromLatin1(LevelWord(g_nLevel)))
+                      .arg(nLit)
+                      .arg(g_nNodes);
+    if (nCursorNode >= 0 && nCursorNode < g_nNodes)
+        str += QStringLiteral(". ") + NodeDescription(g_pNodes[nCursorNode], IsNodeLocked(nCursorNode));
+    return str;
+}
+
+QString ClockText(int nSeconds) {
+    // The display wraps every 10000 minutes.
+    return QString::asprintf("%02d:%02d", nSeconds / 60 % 10000, nSeconds % 60);
+}
+
+void NotifyGlobeChanged(CGlobeView* pView) {
+    // The widget's setter sends the description-changed event when the
+    // text differs, and only then.
+    pView->setAccessibleDescription(GlobeDescription(pView->KeyboardPlay().CursorNode()));
+}
+
+void NameScoreControls(CScoreDialog& dialog) {
+    for (int nID : {IDC_TIME, IDC_LEVEL, IDC_SCORE1, IDC_SCORE2, IDC_SCORE3})
+        if (auto* pLabel = qobject_cast<QLabel*>(dialog.GetDlgItem(nID)))
+            pLabel->setAccessibleName(pLabel->text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    const int kEdits[3] = {IDC_NAME1, IDC_NAME2, IDC_NAME3};
+    for (int nRow = 1; nRow <= 3; ++nRow)
+        if (QWidget* pEdit = dialog.GetDlgItem(kEdits[nRow - 1]))
+            pEdit->setAccessibleName(
+                QStringLiteral("Name for row %1, time %2").arg(nRow).arg(ClockText(dialog.m_nTime[nRow - 1])));
+}

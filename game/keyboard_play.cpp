@@ -1,0 +1,196 @@
+#include "keyboard_play.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+#include "game_accessibility.h"
+#include "gl_bracket.h"
+#include "globe_view.h"
+#include "eye_space.h"
+#include "node.h"
+#include "node_locks.h"
+#include "picking.h"
+
+namespace {
+
+// Ctrl+arrow turns the globe as a 30-pixel drag would (0.33 degrees a pixel).
+constexpr double kGlobeStepDegrees = 0.33 * 30;
+// A node further than this from the line of sight is brought round until it
+// is this near; the gap between the two keeps the globe still while the
+// cursor walks about the front.
+constexpr double kFacingLimitDegrees = 40;
+constexpr double kFacingTargetDegrees = 20;
+
+bool Repeats(GameKey key) {
+    return key != GameKey::TurnCW && key != GameKey::TurnCCW && key != GameKey::Lock;
+}
+
+double DegreesFromSight(const EyePoint& p) {
+    const double r = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    if (r == 0) return 0;
+    const double c = std::fmax(-1.0, std::fmin(1.0, p.z / r));
+    return std::acos(c) * 180.0 / M_PI;
+}
+
+EyePoint NodeEye(int k) {
+    const CNode* p = g_pNodes[k];
+    return ToEye(p->x, p->y, p->z);
+}
+
+}  // namespace
+
+GameKey GameKeyFor(int nKey, int nModifiers) {
+    const int nMods = nModifiers & ~Qt::KeypadModifier;
+    const bool bPlain = nMods == Qt::NoModifier;
+    const bool bCtrl = nMods == Qt::ControlModifier;
+    const bool bShift = nMods == Qt::ShiftModifier;
+    switch (nKey) {
+    case Qt::Key_Left: return bPlain ? GameKey::Left : bCtrl ? GameKey::GlobeLeft : GameKey::None;
+    case Qt::Key_Right: return bPlain ? GameKey::Right : bCtrl ? GameKey::GlobeRight : GameKey::None;
+    case Qt::Key_Up: return bPlain ? GameKey::Up : bCtrl ? GameKey::GlobeUp : GameKey::None;
+    case Qt::Key_Down: return bPlain ? GameKey::Down : bCtrl ? GameKey::GlobeDown : GameKey::None;
+    case Qt::Key_Space: return bPlain ? GameKey::TurnCW : bShift ? GameKey::TurnCCW : GameKey::None;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return bPlain ? GameKey::TurnCW : GameKey::None;
+    case Qt::Key_Backspace: return bPlain ? GameKey::TurnCCW : GameKey::None;
+    case Qt::Key_L: return (bPlain || bShift) ? GameKey::Lock : GameKey::None;
+    default: return GameKey::None;
+    }
+}
+
+bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
+    const GameKey key = GameKeyFor(event.key(), int(event.modifiers()));
+    if (key == GameKey::None) return false;
+    // Holding an arrow walks on; a held turn or lock key acts once, so that
+    // its repeats cannot run on into the congratulations dialog.
+    if (!event.isAutoRepeat() || Repeats(key)) Act(key);
+    return true;
+}
+
+void CKeyboardPlay::Act(GameKey key) {
+    switch (key) {
+    case GameKey::GlobeLeft: TurnGlobeStep(0, -1); return;
+    case GameKey::GlobeRight: TurnGlobeStep(0, 1); return;
+    case GameKey::GlobeUp: TurnGlobeStep(-1, 0); return;
+    case GameKey::GlobeDown: TurnGlobeStep(1, 0); return;
+    default: break;
+    }
+    // The first key that works on a node only shows where the cursor is.
+    if (m_nCursor < 0 || m_nCursor >= g_nNodes) {
+        ShowCursor();
+        return;
+    }
+    switch (key) {
+    case GameKey::Left: MoveCursor(-1, 0); break;
+    case GameKey::Right: MoveCursor(1, 0); break;
+    case GameKey::Up: MoveCursor(0, 1); break;
+    case GameKey::Down: MoveCursor(0, -1); break;
+    case GameKey::TurnCW:
+        BringCursorRound();
+        m_view.TurnNode(m_nCursor, &CNode::RotateCW);
+        break;
+    case GameKey::TurnCCW:
+        BringCursorRound();
+        m_view.TurnNode(m_nCursor, &CNode::RotateCCW);
+        break;
+    case GameKey::Lock:
+        BringCursorRound();
+        ToggleNodeLock(m_nCursor);
+        Changed();
+        break;
+    default: break;
+    }
+}
+
+// The node nearest the middle of the picture among those facing the viewer.
+void CKeyboardPlay::ShowCursor() {
+    int nBest = -1;
+    double fBest = 0;
+    for (int k = 0; k < g_nNodes; ++k) {
+        const EyePoint p = NodeEye(k);
+        if (p.z <= 0) continue;
+        const double d = p.x * p.x + p.y * p.y;
+        if (nBest < 0 || d < fBest) {
+            nBest = k;
+            fBest = d;
+        }
+    }
+    if (nBest < 0) return;
+    m_nCursor = nBest;
+    BringCursorRound();
+    Changed();
+}
+
+// To the neighbour whose direction on the screen is closest to the arrow's;
+// none lies that way (only at the rim) leaves the cursor where it is.
+void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
+    const CNode* pNode = g_pNodes[m_nCursor];
+    const EyePoint from = NodeEye(m_nCursor);
+    int nBest = -1;
+    double fBestCos = 0;
+    for (int s = 0; s < pNode->nLinks; ++s) {
+        const EyePoint to = NodeEye(pNode->links[s]->index);
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        const double len = std::sqrt(dx * dx + dy * dy);
+        if (len == 0) continue;
+        const double c = (dx * fArrowX + dy * fArrowY) / len;
+        if (c > fBestCos) {
+            fBestCos = c;
+            nBest = pNode->links[s]->index;
+        }
+    }
+    if (nBest >= 0) m_nCursor = nBest;
+    BringCursorRound();
+    Changed();
+}
+
+// About the screen axis (fAxisX, fAxisY, 0): +y carries the front to the
+// right, +x carries it down, as a drag does.
+void CKeyboardPlay::TurnGlobeStep(double fAxisX, double fAxisY) {
+    {
+        CGLBracket gl;
+        if (!gl) return;
+        TurnOrientation(kGlobeStepDegrees, fAxisX, fAxisY, 0);
+    }
+    Changed();
+}
+
+void CKeyboardPlay::BringCursorRound() {
+    const EyePoint p = NodeEye(m_nCursor);
+    const double fAngle = DegreesFromSight(p);
+    if (fAngle <= kFacingLimitDegrees) return;
+    // Turning about p x (0, 0, 1) carries p toward the viewer.
+    double ax = p.y, ay = -p.x;
+    if (ax * ax + ay * ay < 1e-12) {
+        ax = 0;
+        ay = 1;
+    }
+    {
+        CGLBracket gl;
+        if (!gl) return;
+        TurnOrientation(fAngle - kFacingTargetDegrees, ax, ay, 0);
+    }
+    m_view.update();
+}
+
+void CKeyboardPlay::OnMButtonDown(QPoint point) {
+    int k = 0;
+    {
+        CGLBracket gl;
+        if (gl) k = PickNode(point.x(), point.y());
+    }
+    if (k < 1 || k > g_nNodes) return;
+    ToggleNodeLock(k - 1);
+    Changed();
+}
+
+void CKeyboardPlay::Reset() {
+    m_nCursor = -1;
+    ClearNodeLocks();
+}
+
+void CKeyboardPlay::Changed() {
+    m_view.update();
+    NotifyGlobeChanged(&m_view);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Playing without a mouse: a cursor on one node, moved with the arrows,
+// keys that turn or lock the node under it, and the middle button's lock.
+// Until one of these keys or the middle button is used the game is exactly
+// the mouse game: no cursor, no locks, nothing drawn.
+#include <QPoint>
+
+class CGlobeView;
+class CNode;
+class QKeyEvent;
+
+// The game keys, as read from one key press.
+enum class GameKey { None, Left, Right, Up, Down, GlobeLeft, GlobeRight, GlobeUp, GlobeDown,
+                     TurnCW, TurnCCW, Lock };
+
+// nKey and nModifiers as Qt reports them; a keypad key counts as the same
+// key. Anything that is not a game key is None, and so reaches the window
+// as before (menu mnemonics among them).
+GameKey GameKeyFor(int nKey, int nModifiers);
+
+class CKeyboardPlay {
+public:
+    explicit CKeyboardPlay(CGlobeView& view) : m_view(view) {}
+
+    // True when the key was a game key; it is then the view's alone.
+    bool OnKeyDown(const QKeyEvent& event);
+    // A middle press: toggles the lock of the node under the point.
+    void OnMButtonDown(QPoint point);
+    // New and the level commands: no cursor, no locks.
+    void Reset();
+
+    int CursorNode() const { return m_nCursor; }  // store index, -1 while hidden
+
+private:
+    void Act(GameKey key);
+    void ShowCursor();
+    void MoveCursor(double fArrowX, double fArrowY);
+    void TurnGlobeStep(double fAxisX, double fAxisY);
+    void BringCursorRound();
+    void Changed();
+
+    CGlobeView& m_view;
+    int m_nCursor = -1;
+};

@@ -1,0 +1,71 @@
+#include "static_text.h"
+
+#include <QPainter>
+
+namespace {
+
+// Walks the tab-separated pieces of one line, each with the x it starts at.
+template <typename PieceAction>
+int ForEachPiece(const QFontMetrics& fm, QStringView line, PieceAction&& onPiece) {
+    const int nTabStop = 8 * fm.averageCharWidth();
+    int x = 0;
+    bool bFirst = true;
+    for (QStringView piece : line.split(QLatin1Char('\t'))) {
+        if (!bFirst) x = (x / nTabStop + 1) * nTabStop;
+        bFirst = false;
+        const QString strPiece = piece.toString();
+        onPiece(x, strPiece);
+        x += fm.horizontalAdvance(strPiece);
+    }
+    return x;
+}
+
+int LineWidth(const QFontMetrics& fm, QStringView line) {
+    return ForEachPiece(fm, line, [](int, const QString&) {});
+}
+
+// How much of the text goes on its first line: up to the end of the last
+// whole word that fits in nWidth, or the first word alone when even that
+// does not fit. Words are separated by blanks.
+qsizetype FirstLineLength(const QFontMetrics& fm, QStringView text, int nWidth) {
+    qsizetype nLength = -1;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        const bool bWordEnds = i == text.size() || (text[i] == u' ' && text[i - 1] != u' ');
+        if (!bWordEnds) continue;
+        if (nLength >= 0 && LineWidth(fm, text.left(i)) > nWidth) break;
+        nLength = i;
+    }
+    return nLength < 0 ? text.size() : nLength;
+}
+
+QStringView SkipBlanks(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ') text = text.mid(1);
+    return text;
+}
+
+}  // namespace
+
+StaticText::StaticText(const QString& strText, QWidget* pParent) : QLabel(pParent) {
+    setTextFormat(Qt::PlainText);
+    setText(strText);
+}
+
+void StaticText::paintEvent(QPaintEvent*) {
+    QPainter dc(this);
+    dc.setPen(palette().color(foregroundRole()));
+    const QFontMetrics fm = fontMetrics();
+    const QString strText = text();
+    int y = 0;
+    for (QStringView paragraph : QStringView(strText).split(QLatin1Char('\n'))) {
+        QStringView rest = paragraph;
+        do {
+            if (y >= height()) return;  // below the control: cut off
+            const qsizetype nLength = FirstLineLength(fm, rest, width());
+            ForEachPiece(fm, rest.left(nLength), [&](int x, const QString& strPiece) {
+                dc.drawText(x, y + fm.ascent(), strPiece);
+            });
+            y += fm.height();
+            rest = SkipBlanks(rest.mid(nLength));
+        } while (!rest.isEmpty());
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where the globe's points are seen, and turning the globe about an axis
+// fixed to the screen, for the keyboard's cursor.
+
+struct EyePoint {
+    double x, y, z;  // x right, y up, z toward the viewer
+};
+
+// A point of the globe's model space under g_mDrag x g_mOrientation.
+EyePoint ToEye(double x, double y, double z);
+
+// g_mOrientation = R x g_mOrientation, R the turn by fDegrees about the
+// eye-space axis (ax, ay, az): the orientation a drag folds into, so that
+// a later drag, click or pick sees the globe as drawn. Needs the GL bracket.
+void TurnOrientation(double fDegrees, double ax, double ay, double az);

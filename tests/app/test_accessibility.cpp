@@ -1,0 +1,129 @@
+// What assistive technology reads: the globe's name and state, the clock's
+// time, the score dialog's rows; and the notice after every change.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <vector>
+
+#include "app_fixture.h"
+#include "node_locks.h"
+#include "puzzle.h"
+#include "record_score.h"
+#include "score_dialog.h"
+
+namespace {
+
+int LitCount() {
+    int n = 0;
+    for (int k = 0; k < g_nNodes; ++k) n += g_pNodes[k]->lit;
+    return n;
+}
+
+std::time_t g_tFakeNow = 2000000;
+std::time_t FakeNow(std::time_t* pTime) {
+    if (pTime) *pTime = g_tFakeNow;
+    return g_tFakeNow;
+}
+
+class Accessibility : public RunningGame {
+protected:
+    void TearDown() override {
+        g_pfnClockTime = &std::time;
+        RunningGame::TearDown();
+    }
+    QAccessibleInterface* Globe() const { return QAccessible::queryAccessibleInterface(View()); }
+    // What a reader asks for, after checking that the view has published
+    // the same text: the widget's setter is what sends the change event
+    // (the offscreen platform has no bridge that could receive it).
+    QString Description() const {
+        const QString str = Globe()->text(QAccessible::Description);
+        EXPECT_EQ(View()->accessibleDescription(), str);
+        return str;
+    }
+};
+
+TEST_F(Accessibility, GlobeTellsTheLevelAndTheLitNodesAfterEveryTurn) {
+    View()->OnGameHard();
+    Settle();
+    g_bClockRunning = false;
+    ASSERT_NE(Globe(), nullptr);
+    EXPECT_EQ(Globe()->text(QAccessible::Name), QStringLiteral("Globe"));
+    EXPECT_EQ(Globe()->role(), QAccessible::Canvas);
+    EXPECT_EQ(Description(), QStringLiteral("Hard: %1 of 162 nodes lit").arg(LitCount()));
+
+    const int k = FrontNode();
+    // Lighting made stale by hand: only the turn's evaluation and its
+    // notice can bring the two texts back together.
+    g_pNodes[k]->mask = 0x01;
+    QTest::mouseClick(View(), Qt::LeftButton, {}, NodeSpot(k).point);
+    ASSERT_EQ(g_pNodes[k]->mask, 0x20);
+    EXPECT_EQ(Description(), QStringLiteral("Hard: %1 of 162 nodes lit").arg(LitCount()));
+
+    // With the cursor shown, its node is described: connections, lit, lock.
+    QTest::keyClick(View(), Qt::Key_Left);
+    const int c = View()->KeyboardPlay().CursorNode();
+    ASSERT_GE(c, 0);
+    g_pNodes[c]->mask = 0x03;
+    const QString strLit = g_pNodes[c]->lit ? QStringLiteral("lit") : QStringLiteral("not lit");
+    QTest::keyClick(View(), Qt::Key_L);
+    EXPECT_TRUE(Description().startsWith(QStringLiteral("Hard: %1 of 162 nodes lit. Focused node: 2 of ")
+                                             .arg(LitCount())))
+        << Description().toStdString();
+    EXPECT_TRUE(Description().endsWith(QStringLiteral(", ") + strLit + QStringLiteral(", locked")))
+        << Description().toStdString();
+    QTest::keyClick(View(), Qt::Key_Space);  // locked: no turn
+    QTest::keyClick(View(), Qt::Key_L);
+    EXPECT_TRUE(Description().endsWith(QStringLiteral(", not locked"))) << Description().toStdString();
+    QTest::keyClick(View(), Qt::Key_Space);
+    EXPECT_TRUE(Description().startsWith(QStringLiteral("Hard: %1 of 162 nodes lit. Focused node: ")
+                                             .arg(LitCount())));
+
+    View()->OnGameEasy();
+    EXPECT_EQ(Description(), QStringLiteral("Easy: %1 of 12 nodes lit").arg(LitCount()));
+}
+
+TEST_F(Accessibility, ClockIsNamedByItsTime) {
+    g_pfnClockTime = &FakeNow;
+    g_wndClock.StartClock();
+    QAccessibleInterface* pClock = QAccessible::queryAccessibleInterface(g_wndClock.Window());
+    ASSERT_NE(pClock, nullptr);
+    EXPECT_EQ(pClock->role(), QAccessible::Clock);
+    EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("00:00"));
+    g_tFakeNow += 83;
+    g_wndClock.TickClock();
+    EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("01:23"));
+    g_tFakeNow += 6000;
+    g_wndClock.TickClock();
+    EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("101:23"));
+}
+
+// The dialog of a first win at 01:23 on Normal, read while it is open.
+TEST_F(Accessibility, ScoreDialogNamesItsEditAndReadsItsTexts) {
+    View()->OnGameNormal();
+    Settle();
+    g_nElapsed = 83;
+    std::vector<QString> names;
+    QString strEdit;
+    auto* pTimer = new QTimer(Frame());
+    QObject::connect(pTimer, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (!pModal) return;
+        auto* pDialog = qobject_cast<CScoreDialog*>(pModal);
+        if (!pDialog) return;
+        for (int nID : {IDC_TIME, IDC_LEVEL, IDC_SCORE1})
+            names.push_back(QAccessible::queryAccessibleInterface(pDialog->GetDlgItem(nID))
+                                ->text(QAccessible::Name));
+        QWidget* pEdit = pModal->focusWidget();
+        if (pEdit) strEdit = QAccessible::queryAccessibleInterface(pEdit)->text(QAccessible::Name);
+        pModal->close();
+    });
+    pTimer->start(10);
+    RecordScore();
+    pTimer->stop();
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Your time: 01:23"), QStringLiteral("Level: Normal"),
+                                           QStringLiteral("01:23 ...")}));
+    EXPECT_EQ(strEdit, QStringLiteral("Name for row 1, time 01:23"));
+}
+
+}  // namespace
