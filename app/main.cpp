@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "puzzle_app.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,13 @@ int main(int argc, char** argv) {
         std::puts(answer->c_str());
         return 0;
     }
+    // One clear line rather than Qt's abort when no window system answers.
+    if (const auto problem = DisplayProblem(argc, argv)) {
+        std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
+        return 1;
+    }
+    WatchPlatformStart();
     CPuzzleApp app(argc, argv);
+    EndPlatformStartWatch();
     return app.Run();
 }

@@ -35,6 +35,7 @@ CPuzzleApp::CPuzzleApp(int& argc, char** argv) {
 
 CPuzzleApp::~CPuzzleApp() {
     SetProfileWriteFailureHook({});
+    SetProfileDamageHook({});
 }
 
 bool CPuzzleApp::InitInstance() {
@@ -54,6 +55,9 @@ bool CPuzzleApp::InitInstance() {
     // Standard error is out of sight from a desktop: the first save that
     // fails is also shown, once, without stopping the game.
     SetProfileWriteFailureHook([this](const QString& strFileName) { WarnSettingsNotSaved(strFileName); });
+    SetProfileDamageHook([this](const QString& strFileName, const QString& strCopy) {
+        TellSettingsDamaged(strFileName, strCopy);
+    });
     const QIcon icon(QStringLiteral(":/orbwire-icon.png"));
     m_pMainWnd->setWindowIcon(icon);  // one picture, big and small alike
     FitFrameToPicture(m_pMainWnd.get());
@@ -98,14 +102,24 @@ void CPuzzleApp::ReportStartupFailure(const std::string& strWhy) {
     QMessageBox::critical(nullptr, QStringLiteral(" Orbwire"), strText);
 }
 
-void CPuzzleApp::WarnSettingsNotSaved(const QString& strFileName) {
-    auto* pBox = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral(" Orbwire"),
-        QStringLiteral("Orbwire cannot save its settings to %1.\n"
-                       "Changes to the level and new best times will not be saved.")
-            .arg(strFileName),
-        QMessageBox::Ok, m_pMainWnd.get());
+// The game goes on under these: a box that does not wait for an answer.
+void CPuzzleApp::ShowNotice(const QString& strText) {
+    auto* pBox = new QMessageBox(QMessageBox::Warning, QStringLiteral(" Orbwire"), strText,
+                                 QMessageBox::Ok, m_pMainWnd.get());
     pBox->setAttribute(Qt::WA_DeleteOnClose);
     pBox->setWindowModality(Qt::NonModal);
     pBox->show();
+}
+
+void CPuzzleApp::WarnSettingsNotSaved(const QString& strFileName) {
+    ShowNotice(QStringLiteral("Orbwire cannot save its settings to %1.\n"
+                              "Changes to the level and new best times will not be saved.")
+                   .arg(strFileName));
+}
+
+void CPuzzleApp::TellSettingsDamaged(const QString& strFileName, const QString& strCopy) {
+    ShowNotice(QStringLiteral("The settings file %1 was damaged.\n"
+                              "Its exact contents are kept in %2; every entry that could "
+                              "be read is kept in the settings.")
+                   .arg(strFileName, strCopy));
 }

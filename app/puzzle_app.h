@@ -27,7 +27,9 @@ public:
 
 private:
     void ReportStartupFailure(const std::string& strWhy);
+    void ShowNotice(const QString& strText);
     void WarnSettingsNotSaved(const QString& strFileName);
+    void TellSettingsDamaged(const QString& strFileName, const QString& strCopy);
 
     std::unique_ptr<QApplication> m_pOwnApp;
     std::unique_ptr<CMainFrame> m_pMainWnd;

@@ -1,8 +1,9 @@
 #include "profile.h"
 
-#include <QSettings>
+#include "profile_path.h"
+#include "store_access.h"
+
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -10,44 +11,81 @@ QString Key(const char* section, const char* entry) {
     return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
 }
 
-
-struct FailureReport {
+// A player wants to know that something went wrong, but once is enough.
+template <typename Hook>
+struct OneTimeReport {
     bool bReported = false;
-    ProfileWriteFailureHook hook;
+    Hook hook;
 };
 
-FailureReport& Report() {
-    static FailureReport report;
+OneTimeReport<ProfileWriteFailureHook>& FailureReport() {
+    static OneTimeReport<ProfileWriteFailureHook> report;
     return report;
 }
 
+OneTimeReport<ProfileDamageHook>& DamageReport() {
+    static OneTimeReport<ProfileDamageHook> report;
+    return report;
+}
+
+// Without a home there is no file; the message still says where it would be.
+QString NameForMessages(const QString& strFileName) {
+    return strFileName.isEmpty() ? QStringLiteral("~/.config/Tamberly/Orbwire.conf (no home folder)")
+                                 : strFileName;
+}
+
+void ReportWriteFailure(const QString& strFileName) {
+    auto& report = FailureReport();
+    if (report.bReported) return;
+    report.bReported = true;
+    const QString strName = NameForMessages(strFileName);
+    std::fprintf(stderr, "orbwire: cannot save settings to %s; "
+                 "changes will be lost when the game ends.\n", qPrintable(strName));
+    if (report.hook) report.hook(strName);
+}
+
+void ReportDamage(const QString& strFileName, const QString& strCopy) {
+    auto& report = DamageReport();
+    if (report.bReported) return;
+    report.bReported = true;
+    std::fprintf(stderr, "orbwire: the settings file %s was damaged; its exact contents are kept "
+                 "in %s and every entry that could be read was kept.\n",
+                 qPrintable(strFileName), qPrintable(strCopy));
+    if (report.hook) report.hook(strFileName, strCopy);
+}
+
 bool Write(const char* section, const char* entry, const QVariant& value) {
-    const auto settings = OpenProfile();
-    settings->setValue(Key(section, entry), value);
-    return CommitProfile(*settings);
+    return EditProfile([&](ProfileEntries& entries) { entries.SetValue(section, entry, value); });
 }
 
 }  // namespace
 
-// A fresh object per call, so that a changed settings path (tests) or a
-// file written by another running instance is always seen.
-std::unique_ptr<QSettings> OpenProfile() {
-    return std::make_unique<QSettings>(QStringLiteral("Tamberly"),
-                                       QStringLiteral("Orbwire"));
+QVariant ProfileEntries::Value(const char* section, const char* entry) const {
+    const QString key = Key(section, entry);
+    const auto changed = m_changes.find(key);
+    return changed != m_changes.end() ? *changed : m_values.value(key);
+}
+
+void ProfileEntries::SetValue(const char* section, const char* entry, const QVariant& value) {
+    m_changes.insert(Key(section, entry), value);
+}
+
+ProfileEntries ReadProfile() {
+    return ProfileEntries(LoadStore(ProfileFileName()).values);
 }
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {
-    return GetProfileInt(*OpenProfile(), section, entry, nDefault);
+    return GetProfileInt(ReadProfile(), section, entry, nDefault);
 }
 
 QString GetProfileString(const char* section, const char* entry,
                          const QString& strDefault) {
-    return GetProfileString(*OpenProfile(), section, entry, strDefault);
+    return GetProfileString(ReadProfile(), section, entry, strDefault);
 }
 
-int GetProfileInt(const QSettings& settings, const char* section, const char* entry,
+int GetProfileInt(const ProfileEntries& entries, const char* section, const char* entry,
                   int nDefault) {
-    const QVariant value = settings.value(Key(section, entry));
+    const QVariant value = entries.Value(section, entry);
     // Parse the text: QVariant's own conversion wraps values past the int
     // range and still reports success ("4294967298" would read as 2).
     bool ok = false;
@@ -55,9 +93,9 @@ int GetProfileInt(const QSettings& settings, const char* section, const char* en
     return ok ? n : nDefault;
 }
 
-QString GetProfileString(const QSettings& settings, const char* section,
+QString GetProfileString(const ProfileEntries& entries, const char* section,
                          const char* entry, const QString& strDefault) {
-    const QVariant value = settings.value(Key(section, entry));
+    const QVariant value = entries.Value(section, entry);
     return value.isValid() ? value.toString() : strDefault;
 }
 
@@ -70,33 +108,22 @@ bool WriteProfileString(const char* section, const char* entry,
     return Write(section, entry, strValue);
 }
 
+bool EditProfile(const std::function<void(ProfileEntries& entries)>& edit) {
+    const QString strFileName = ProfileFileName();
+    const SaveOutcome outcome = SaveStore(strFileName, [&edit](const StoreValues& current) {
+        ProfileEntries entries(current);
+        edit(entries);
+        return entries.Changes();
+    });
+    if (!outcome.bSaved) ReportWriteFailure(strFileName);
+    else if (!outcome.strBackup.isEmpty()) ReportDamage(strFileName, outcome.strBackup);
+    return outcome.bSaved;
+}
+
 void SetProfileWriteFailureHook(ProfileWriteFailureHook hook) {
-    Report() = {false, std::move(hook)};
+    FailureReport() = {false, std::move(hook)};
 }
 
-bool CommitProfile(QSettings& settings) {
-    settings.sync();
-    bool bSaved = settings.status() == QSettings::NoError;
-    // A file that did not parse leaves a format error behind even when the
-    // save that replaced it went through, and hides a failed one. A fresh
-    // look tells them apart: it saves whatever is still pending and finds
-    // the file readable only if the save happened.
-    if (settings.status() == QSettings::FormatError) {
-        QSettings again(settings.fileName(), settings.format());
-        again.sync();
-        bSaved = again.status() == QSettings::NoError;
-    }
-    if (!bSaved) ReportProfileWriteFailure(settings.fileName());
-    return bSaved;
-}
-
-// A player wants to know that nothing gets saved, but once is enough.
-void ReportProfileWriteFailure(const QString& strFileName) {
-    FailureReport& report = Report();
-    if (report.bReported) return;
-    report.bReported = true;
-    std::fprintf(stderr, "orbwire: cannot save settings to %s; "
-                 "changes will be lost when the game ends.\n",
-                 qPrintable(strFileName));
-    if (report.hook) report.hook(strFileName);
+void SetProfileDamageHook(ProfileDamageHook hook) {
+    DamageReport() = {false, std::move(hook)};
 }

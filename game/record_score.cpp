@@ -5,8 +5,6 @@
 #include "profile.h"
 #include "score_dialog.h"
 
-#include <QSettings>
-
 #include <algorithm>
 #include <array>
 
@@ -30,14 +28,13 @@ QByteArray NameEntry(int nLevel, int k) {
 }
 
 // The three rows of a level, from one look at the store.
-ScoreRows ReadRows(int nLevel) {
-    const auto settings = OpenProfile();
+ScoreRows RowsOf(const ProfileEntries& entries, int nLevel) {
     ScoreRows rows;
     for (int k = 0; k < 3; ++k) {
         // A negative time can only come from a hand edit; it ranks nowhere,
         // so it counts as an empty row like a time that is not a number.
-        rows[k].nTime = std::max(0, GetProfileInt(*settings, kSection, TimeEntry(nLevel, k).constData(), 0));
-        rows[k].strName = GetProfileString(*settings, kSection, NameEntry(nLevel, k).constData(), kNoName);
+        rows[k].nTime = std::max(0, GetProfileInt(entries, kSection, TimeEntry(nLevel, k).constData(), 0));
+        rows[k].strName = GetProfileString(entries, kSection, NameEntry(nLevel, k).constData(), kNoName);
     }
     return rows;
 }
@@ -56,33 +53,28 @@ int InsertTime(ScoreRows& rows, int e, const QString& strName) {
     return -1;
 }
 
-// Writes every row from k down that differs from what the store holds,
+// Sets every row from k down that differs from what the store holds,
 // stopping at the first empty one. All rows go out in one atomic save of the
 // settings file, so a failed save leaves every row as it was.
-void WriteRows(int nLevel, const ScoreRows& stored, const ScoreRows& rows, int k) {
-    const auto pSettings = OpenProfile();
-    QSettings& settings = *pSettings;
-    settings.beginGroup(QLatin1String(kSection));
-    bool bChanged = false;
+void SetRows(ProfileEntries& entries, int nLevel, const ScoreRows& stored, const ScoreRows& rows, int k) {
     for (int j = k; j < 3 && rows[j].nTime != 0; ++j) {
         if (rows[j] == stored[j]) continue;
-        settings.setValue(QLatin1String(TimeEntry(nLevel, j)), rows[j].nTime);
-        settings.setValue(QLatin1String(NameEntry(nLevel, j)), rows[j].strName);
-        bChanged = true;
+        entries.SetValue(kSection, TimeEntry(nLevel, j).constData(), rows[j].nTime);
+        entries.SetValue(kSection, NameEntry(nLevel, j).constData(), rows[j].strName);
     }
-    settings.endGroup();
-    if (!bChanged) return;
-    CommitProfile(settings);
 }
 
 }  // namespace
 
 void RecordScore() {
+    // The clock counts whole seconds, and 0 marks an empty row: a puzzle won
+    // within its first second took one.
+    g_nElapsed = std::max<int32_t>(g_nElapsed, 1);
     const int nLevel = g_nLevel;
     const int e = g_nElapsed;
 
     CScoreDialog dlg;
-    ScoreRows rows = ReadRows(nLevel);
+    ScoreRows rows = RowsOf(ReadProfile(), nLevel);
     const int k = InsertTime(rows, e, kNoName);
     dlg.m_nRank = k + 1;
     for (int j = 0; j < 3; ++j) {
@@ -94,9 +86,13 @@ void RecordScore() {
     if (k < 0) return;
 
     // Another running game may have saved a score while the dialog was
-    // open: place the time among the rows as they are now, not as they were.
-    const ScoreRows stored = ReadRows(nLevel);
-    ScoreRows fresh = stored;
-    const int kFresh = InsertTime(fresh, e, dlg.m_strName[k]);
-    if (kFresh >= 0) WriteRows(nLevel, stored, fresh, kFresh);
+    // open, or saves one this very moment: the time is placed among the rows
+    // as they are on disk under the store's lock, in one read-modify-write.
+    const QString strName = dlg.m_strName[k];
+    EditProfile([&](ProfileEntries& entries) {
+        const ScoreRows stored = RowsOf(entries, nLevel);
+        ScoreRows fresh = stored;
+        const int kFresh = InsertTime(fresh, e, strName);
+        if (kFresh >= 0) SetRows(entries, nLevel, stored, fresh, kFresh);
+    });
 }

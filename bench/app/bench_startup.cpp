@@ -1,7 +1,9 @@
 // Start-up, memory and idle figures of the whole game, in-process on the
 // offscreen platform: the time from constructing the application to the end
-// of the view's first paint, the resident memory then, and the processor
-// time a running game takes over ten idle seconds (the clock's timer only).
+// of the view's first paint, the resident memory then, the processor time a
+// running game takes over ten idle seconds (the clock's timer only), and the
+// time of one best-time save (the store's lock, the file read, the rows
+// set, the file replaced) on a store of normal size.
 // Prints figures; judges nothing.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "main_frame.h"
+#include "profile.h"
 #include "puzzle_app.h"
 
 namespace {
@@ -78,6 +81,33 @@ double ProcessorSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The median of 21 saves of one row, on a store holding the level and all
+// nine rows, each one locked read-modify-write as a won game saves it.
+double ScoreSaveMs() {
+    EditProfile([](ProfileEntries& entries) {
+        entries.SetValue("settings", "mode", 1);
+        for (int nLevel = 0; nLevel < 3; ++nLevel)
+            for (int k = 0; k < 3; ++k) {
+                const QByteArray time = QString::asprintf("t%d-%d", nLevel, k).toLatin1();
+                const QByteArray name = QString::asprintf("n%d-%d", nLevel, k).toLatin1();
+                entries.SetValue("score", time.constData(), 60 + 30 * k);
+                entries.SetValue("score", name.constData(), QStringLiteral("Player %1").arg(k));
+            }
+    });
+    std::vector<double> ms;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer save;
+        save.start();
+        EditProfile([i](ProfileEntries& entries) {
+            entries.SetValue("score", "t1-2", 100 + i);
+            entries.SetValue("score", "n1-2", QStringLiteral("Player %1").arg(i));
+        });
+        ms.push_back(save.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,5 +140,7 @@ int main(int argc, char** argv) {
     std::printf("idle game over %.1f s: %.3f s of processor time, %.2f %% of one core\n", fWall, fCpu,
                 100 * fCpu / fWall);
     std::printf("resident memory after the idle run: %.1f MiB\n", ResidentMiB());
+    std::printf("one score save (locked read-modify-write, level and nine rows): %.2f ms (median of 21)\n",
+                ScoreSaveMs());
     return 0;
 }

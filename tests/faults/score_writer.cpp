@@ -4,25 +4,55 @@
 //                                 forever (until killed)
 //   score_writer once TIME NAME   saves one time; prints "open" while its
 //                                 dialog waits and goes on at a line on stdin
+//   score_writer race TIME NAME BARRIER
+//                                 the same, going on the moment the file
+//                                 BARRIER appears, so that two writers save
+//                                 at the same instant
+//   score_writer hold-lock        takes the store's lock as a saving game
+//                                 does and dies holding it
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "clock_wnd.h"
 #include "node.h"
+#include "profile.h"
 #include "record_score.h"
 #include "score_dialog.h"
 #include "score_states.h"
 
 namespace {
 
+// What the open dialog waits for before it is answered.
+using Hold = std::function<void()>;
+
+void WaitForALine() {
+    std::puts("open");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+// Spins rather than sleeps, so that both writers wake within microseconds.
+void WaitForTheFile(const QString& strBarrier) {
+    std::puts("open");
+    std::fflush(stdout);
+    while (!QFileInfo::exists(strBarrier)) std::this_thread::yield();
+}
+
 // Records time e on Easy, typing the name into the new row's edit.
-void Record(int e, const QString& strName, bool bHold) {
+void Record(int e, const QString& strName, const Hold& hold) {
     g_nLevel = 0;
     g_nElapsed = e;
     QTimer answer;
@@ -30,12 +60,7 @@ void Record(int e, const QString& strName, bool bHold) {
         auto* pDialog = qobject_cast<CScoreDialog*>(QApplication::activeModalWidget());
         if (!pDialog) return;
         answer.stop();
-        if (bHold) {
-            std::puts("open");
-            std::fflush(stdout);
-            std::string line;
-            std::getline(std::cin, line);
-        }
+        if (hold) hold();
         for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>())
             if (!pEdit->isHidden()) pEdit->setText(strName);
         QTest::keyClick(pDialog, Qt::Key_Return);
@@ -56,13 +81,27 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         for (;;) {
             ++j;
-            Record(TimeOfSave(j), NameOfSave(j), false);
+            Record(TimeOfSave(j), NameOfSave(j), {});
         }
     }
     if (args.size() == 4 && args[1] == "once") {
-        Record(args[2].toInt(), args[3], true);
+        Record(args[2].toInt(), args[3], WaitForALine);
         return 0;
     }
-    std::fprintf(stderr, "usage: score_writer loop | once TIME NAME\n");
+    if (args.size() == 5 && args[1] == "race") {
+        const QString strBarrier = args[4];
+        Record(args[2].toInt(), args[3], [&strBarrier] { WaitForTheFile(strBarrier); });
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == "hold-lock") {
+        MakeFolderFor(ProfileFileName());
+        QLockFile lock(ProfileFileName() + ".lock");
+        if (!lock.lock()) return 1;
+        // Process 1 of a namespace ignores a kill from inside it; ending
+        // at once, with no unlock, leaves what a kill leaves.
+        std::fflush(nullptr);
+        ::_exit(137);
+    }
+    std::fprintf(stderr, "usage: score_writer loop | once TIME NAME | race TIME NAME BARRIER | hold-lock\n");
     return 2;
 }

@@ -1,21 +1,38 @@
-// The game over a settings store that is broken in every way a disk can
-// break it: it starts, a click turns a node, a level change takes effect,
-// a solve records its time; what cannot be saved is told once, on standard
-// error and in one warning box, and a failed save leaves the file's bytes
-// as they were.
+// The game over a settings store that is broken in every way a disk, a
+// hand edit or a killed game can break it: it starts, a click turns a node,
+// a level change takes effect, a solve records its time, and no step keeps
+// the picture from being served; what cannot be saved is told once, on
+// standard error and in one warning box, and a failed save leaves the file
+// as it was; a damaged file keeps its bytes in a copy, its readable entries
+// in the store, and the player is told once.
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <random>
+#include <thread>
+#include <utime.h>
+#include <pwd.h>
+
+#include "profile.h"
 
 #include "../app/app_fixture.h"
 #include "puzzle.h"
@@ -23,7 +40,9 @@
 
 namespace {
 
-enum class Saves { Yes, No };
+enum class Saves { Yes, No, YesKeepingACopy };
+
+using Entries = std::map<QString, QString>;  // "score/t0-1" -> "30"
 
 struct StoreCase {
     const char* name;
@@ -31,6 +50,12 @@ struct StoreCase {
     // it); returns a reason when it cannot.
     std::function<QString(const QString& strRoot, QString& strHome)> prepare;
     Saves saves;
+    // Entries of the damaged file that the saved store still holds (after
+    // the session's win on Easy moved the Easy rows one down).
+    Entries kept = {};
+    const char* copySuffix = ".damaged";  // where the damaged bytes go
+    // Anything else the case leaves to check, given the config home.
+    std::function<void(const QString& strHome)> check = {};
 };
 
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
@@ -44,12 +69,44 @@ void WriteFile(const QString& strPath, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Only a regular file is read: a FIFO in its place would block the test.
 QByteArray FileBytes(const QString& strPath) {
     QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+// The type of what is at the path itself (a link is not followed); 0 when
+// nothing is.
+mode_t TypeAt(const QString& strPath) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+void MakeOld(const QString& strPath) {
+    const utimbuf hourAgo = {::time(nullptr) - 3600, ::time(nullptr) - 3600};
+    ::utime(QFile::encodeName(strPath).constData(), &hourAgo);
 }
 
 const QByteArray kStoredScores = "[score]\nn0-0=Ann\nt0-0=30\n[settings]\nmode=0\n";
+// One hand-edited line whose open quote makes QSettings swallow every line
+// after it.
+const QByteArray kStrayQuote =
+    "[score]\n\"oops=1\nn0-0=Ann\nt0-0=30\nn0-1=Ben\nt0-1=45\n[settings]\nmode=0\n";
+const Entries kStrayQuoteKept = {{"score/n0-1", "Ann"}, {"score/t0-1", "30"},
+                                 {"score/n0-2", "Ben"}, {"score/t0-2", "45"}};
+// A few random bytes of one line damaged, as a bad disk block would.
+QByteArray DamagedBytes() {
+    QByteArray bytes = "[score]\nn0-0=Ann\nt0-0=30\nn2-0=Cy Young\nt2-0=70\n[settings]\nmode=0\n";
+    const qsizetype first = bytes.indexOf("n2-0=");
+    std::mt19937 rng(11);
+    for (int i = 0; i < 3; ++i) {
+        const auto at = first + qsizetype(rng() % 10);
+        bytes[at] = char(0x80 + rng() % 0x80);  // never valid UTF-8 among ASCII
+    }
+    return bytes;
+}
+const Entries kDamagedBytesKept = {{"score/n0-1", "Ann"}, {"score/t0-1", "30"}, {"score/t2-0", "70"}};
 
 // Sets or clears the immutable flag, which stops root as well.
 bool SetImmutable(const QString& strPath, bool bOn) {
@@ -72,6 +129,76 @@ QByteArray GarbageBytes() {
     return bytes;
 }
 
+// A lock file that no one can take away: it names a game that is gone, but
+// cannot be removed.
+QString UnremovableLock(const QString& strHome) {
+    WriteFile(StoreFileUnder(strHome), kStoredScores);
+    const QString strLock = StoreFileUnder(strHome) + ".lock";
+    WriteFile(strLock, "999999\norbwire\nelsewhere\n");
+    MakeOld(strLock);
+    if (!SetImmutable(strLock, true)) return QStringLiteral("the file system cannot make a file immutable");
+    return QString();
+}
+
+QString SocketAt(const QString& strPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(strPath);
+    if (size_t(path.size()) >= sizeof address.sun_path) return QStringLiteral("the socket path is too long");
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok ? QString() : QStringLiteral("cannot bind a socket here");
+}
+
+// What a save killed at the wrong moment leaves: the atomic save's
+// temporary file and a scratch folder, an hour old.
+QString Leftovers(const QString& strHome) {
+    const QString strFile = StoreFileUnder(strHome);
+    WriteFile(strFile, kStoredScores);
+    WriteFile(strFile + ".a1B2c3", "[score]\nt0-0=1\n");
+    WriteFile(strFile + ".Z9y8X7/store.conf", "[score]\nt0-0=1\n");
+    WriteFile(strFile + ".keep", "not a leftover\n");
+    for (const char* suffix : {".a1B2c3", ".Z9y8X7/store.conf", ".Z9y8X7", ".keep"}) MakeOld(strFile + suffix);
+    return QString();
+}
+
+void LeftoversAreGone(const QString& strHome) {
+    const QString strFile = StoreFileUnder(strHome);
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".a1B2c3"));
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".Z9y8X7"));
+    EXPECT_TRUE(QFileInfo::exists(strFile + ".keep")) << "only leftovers of a save go";
+}
+
+// The config home on a small file system of its own, mounted for the case
+// (and unmounted by the fixture); "full" fills it, "ro" remounts it
+// read-only, both after the store is written.
+QString OnASmallFileSystem(const QString& strHome, const char* how) {
+    QDir().mkpath(strHome);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", strHome}) != 0)
+        return QStringLiteral("cannot mount a file system here");
+    WriteFile(StoreFileUnder(strHome), kStoredScores);
+    if (std::strcmp(how, "ro") == 0) {
+        if (QProcess::execute("mount", {"-o", "remount,ro", strHome}) != 0)
+            return QStringLiteral("cannot make the file system read-only");
+    } else {
+        QFile filler(strHome + "/filler");
+        filler.open(QIODevice::WriteOnly);
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    return QString();
+}
+
+bool IsMountPoint(const QString& strPath) {
+    QFile mounts("/proc/self/mounts");
+    return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(" " + QFile::encodeName(strPath) + " ");
+}
+
+const QByteArray kEarlierCopy = "[score]\nt0-0=5\n\"an earlier damage\n";
+
 // The file with these bytes, in a directory that takes no new entries.
 QString InReadOnlyDirectory(const QString& strHome, const QByteArray& bytes) {
     WriteFile(StoreFileUnder(strHome), bytes);
@@ -86,7 +213,7 @@ const StoreCase kStoreCases[] = {
          WriteFile(StoreFileUnder(home), GarbageBytes());
          return QString();
      },
-     Saves::Yes},
+     Saves::YesKeepingACopy},
     {"GarbageInAReadOnlyDirectory",
      [](const QString&, QString& home) { return InReadOnlyDirectory(home, GarbageBytes()); },
      Saves::No},
@@ -127,6 +254,125 @@ const StoreCase kStoreCases[] = {
          return QString();
      },
      Saves::No},
+    {"FileIsAFifo",
+     [](const QString&, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         return ::mkfifo(QFile::encodeName(StoreFileUnder(home)).constData(), 0600) == 0
+                    ? QString()
+                    : QStringLiteral("cannot make a FIFO here");
+     },
+     Saves::No},
+    {"FileIsASocket",
+     [](const QString&, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         return SocketAt(StoreFileUnder(home));
+     },
+     Saves::No},
+    {"FileLinksToADevice",
+     [](const QString&, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         QFile::link("/dev/zero", StoreFileUnder(home));
+         return QString();
+     },
+     Saves::No},
+    {"DanglingLink",
+     [](const QString& root, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         QFile::link(root + "/nowhere/Orbwire.conf", StoreFileUnder(home));
+         return QString();
+     },
+     Saves::No},
+    {"LinkLoop",
+     [](const QString&, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         QFile::link(StoreFileUnder(home) + ".loop", StoreFileUnder(home));
+         QFile::link(StoreFileUnder(home), StoreFileUnder(home) + ".loop");
+         return QString();
+     },
+     Saves::No},
+    {"LockIsADirectory",
+     [](const QString&, QString& home) {
+         WriteFile(StoreFileUnder(home), kStoredScores);
+         QDir().mkpath(StoreFileUnder(home) + ".lock");
+         MakeOld(StoreFileUnder(home) + ".lock");
+         return QString();
+     },
+     Saves::No},
+    {"LockCannotBeRemoved", [](const QString&, QString& home) { return UnremovableLock(home); }, Saves::No},
+    {"FullFileSystem", [](const QString&, QString& home) { return OnASmallFileSystem(home, "full"); },
+     Saves::No},
+    {"ReadOnlyFileSystem", [](const QString&, QString& home) { return OnASmallFileSystem(home, "ro"); },
+     Saves::No},
+    {"LeftoversOfAKilledSave", [](const QString&, QString& home) { return Leftovers(home); }, Saves::Yes,
+     {}, nullptr, LeftoversAreGone},
+    {"StrayQuoteBeforeTheScores",
+     [](const QString&, QString& home) {
+         WriteFile(StoreFileUnder(home), kStrayQuote);
+         return QString();
+     },
+     Saves::YesKeepingACopy, kStrayQuoteKept},
+    {"DamagedBytes",
+     [](const QString&, QString& home) {
+         WriteFile(StoreFileUnder(home), DamagedBytes());
+         return QString();
+     },
+     Saves::YesKeepingACopy, kDamagedBytesKept},
+    {"EarlierCopyOfADamagedFileIsKept",
+     [](const QString&, QString& home) {
+         WriteFile(StoreFileUnder(home), kStrayQuote);
+         WriteFile(StoreFileUnder(home) + ".damaged", kEarlierCopy);
+         return QString();
+     },
+     Saves::YesKeepingACopy, kStrayQuoteKept, ".damaged-2",
+     [](const QString& home) { EXPECT_EQ(FileBytes(StoreFileUnder(home) + ".damaged"), kEarlierCopy); }},
+};
+
+// The longest time the game kept the test from going on: between two marks
+// (one after each step of play) or two beats of a timer while an event loop
+// runs (the congratulations). A hang for good ends the test with a word
+// instead of only its timeout.
+class HangWatch {
+public:
+    HangWatch() : m_watchdog([this] { Watch(); }) {
+        QObject::connect(&m_beat, &QTimer::timeout, [this] { Beat(); });
+        m_beat.start(20);
+    }
+    ~HangWatch() {
+        m_bDone = true;
+        m_watchdog.join();
+    }
+    void Restart() {
+        Mark();
+        m_nLongestMs = 0;
+    }
+    void Mark() { Beat(); }
+    qint64 LongestGapMs() const { return m_nLongestMs; }
+
+private:
+    static qint64 NowMs() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void Beat() {
+        const qint64 now = NowMs();
+        m_nLongestMs = std::max(m_nLongestMs, now - m_nLastMs.load());
+        m_nLastMs = now;
+    }
+    void Watch() {
+        while (!m_bDone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (NowMs() - m_nLastMs > 60000) {
+                std::fprintf(stderr, "the game has not served its event loop for a minute: it hangs\n");
+                std::abort();
+            }
+        }
+    }
+    QTimer m_beat;
+    std::atomic<qint64> m_nLastMs{NowMs()};
+    qint64 m_nLongestMs = 0;
+    std::atomic<bool> m_bDone{false};
+    std::thread m_watchdog;
 };
 
 class BrokenStore : public RunningGame, public ::testing::WithParamInterface<StoreCase> {
@@ -135,28 +381,51 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_strHome = m_dir.path() + "/config";
         const QString strSkip = GetParam().prepare(m_dir.path(), m_strHome);
-        if (!strSkip.isEmpty()) GTEST_SKIP() << strSkip.toStdString();
+        if (!strSkip.isEmpty()) {
+            if (IsMountPoint(m_strHome)) QProcess::execute("umount", {m_strHome});
+            GTEST_SKIP() << strSkip.toStdString();
+        }
+        m_previousHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_strHome));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_strHome);
         m_before = FileBytes(StoreFileUnder(m_strHome));
+        m_typeBefore = TypeAt(StoreFileUnder(m_strHome));
         StartGame();
+        m_watch.Restart();
     }
     void TearDown() override {
         RunningGame::TearDown();
         SetImmutable(m_strHome + "/Tamberly", false);
+        SetImmutable(StoreFileUnder(m_strHome) + ".lock", false);
+        if (IsMountPoint(m_strHome)) QProcess::execute("umount", {m_strHome});
+        if (!m_previousHome.isNull()) qputenv("XDG_CONFIG_HOME", m_previousHome);
     }
 
-    // The visible warnings that name the store.
-    int Warnings() const {
-        int n = 0;
+    // The visible boxes that name the store, by what they say: that nothing
+    // will be saved, or that the file was damaged and where its copy is.
+    struct Boxes {
+        int nNotSaved = 0;
+        int nDamaged = 0;
+    };
+    Boxes VisibleBoxes() const {
+        Boxes boxes;
         for (QWidget* pWidget : QApplication::topLevelWidgets()) {
             auto* pBox = qobject_cast<QMessageBox*>(pWidget);
             if (!pBox || !pBox->isVisible()) continue;
-            EXPECT_FALSE(pBox->isModal()) << "the game goes on under the warning";
-            EXPECT_TRUE(pBox->text().contains(StoreFileUnder(m_strHome))) << pBox->text().toStdString();
-            EXPECT_TRUE(pBox->text().contains("will not be saved")) << pBox->text().toStdString();
-            ++n;
+            const QString strText = pBox->text();
+            EXPECT_FALSE(pBox->isModal()) << "the game goes on under the box";
+            EXPECT_TRUE(strText.contains(StoreFileUnder(m_strHome))) << strText.toStdString();
+            if (strText.contains("will not be saved")) {
+                ++boxes.nNotSaved;
+            } else if (strText.contains("was damaged")) {
+                EXPECT_TRUE(strText.contains(StoreFileUnder(m_strHome) + GetParam().copySuffix))
+                    << strText.toStdString();
+                ++boxes.nDamaged;
+            } else {
+                ADD_FAILURE() << "an unexpected box: " << strText.toStdString();
+            }
         }
-        return n;
+        return boxes;
     }
 
     // Plays a click on the front node and checks it turned clockwise.
@@ -196,43 +465,150 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_strHome;
+    QByteArray m_previousHome;
     QByteArray m_before;
+    mode_t m_typeBefore = 0;
+    HangWatch m_watch;
 };
 
 TEST_P(BrokenStore, GamePlaysAndAFailedSaveIsToldOnceAndLosesNothing) {
     EXPECT_EQ(g_nLevel, 0) << "an unreadable level starts Easy";
     EXPECT_EQ(g_nNodes, 12);
     ClickTurnsTheFrontNode();
+    m_watch.Mark();
 
     Action("&Hard")->trigger();
+    m_watch.Mark();
     EXPECT_EQ(g_nLevel, 2);
     EXPECT_EQ(g_nNodes, 162);
     Action("&Easy")->trigger();
+    m_watch.Mark();
     EXPECT_EQ(g_nNodes, 12);
     SolveWithAClick();
+    m_watch.Mark();
     Action("&Normal")->trigger();
+    m_watch.Mark();
     EXPECT_EQ(g_nNodes, 42);
     ClickTurnsTheFrontNode();
     Settle();
+    m_watch.Mark();
 
+    EXPECT_LT(m_watch.LongestGapMs(), 2000) << "a step kept the game from serving its events";
+
+    const StoreCase& c = GetParam();
     const QString strFile = StoreFileUnder(m_strHome);
     const QByteArray after = FileBytes(strFile);
-    QSettings written(strFile, QSettings::IniFormat);
-    const bool bSaved = written.value("settings/mode").toString() == "1" &&
+    const Boxes boxes = VisibleBoxes();
+    // Read from a copy: QSettings itself would block on a FIFO.
+    WriteFile(m_dir.path() + "/written.conf", after);
+    QSettings written(m_dir.path() + "/written.conf", QSettings::IniFormat);
+    const bool bSaved = after.size() > 0 && written.value("settings/mode").toString() == "1" &&
                         written.value("score/t0-0").toString() == "20";
-    switch (GetParam().saves) {
+    switch (c.saves) {
     case Saves::Yes:
         EXPECT_TRUE(bSaved) << after.toStdString();
-        EXPECT_EQ(Warnings(), 0);
+        EXPECT_EQ(boxes.nNotSaved, 0);
+        EXPECT_EQ(boxes.nDamaged, 0);
         break;
     case Saves::No:
+        EXPECT_EQ(TypeAt(strFile), m_typeBefore) << "a failed save leaves the file alone";
         EXPECT_EQ(after, m_before) << "a failed save leaves the file alone";
-        EXPECT_EQ(Warnings(), 1);
+        EXPECT_EQ(boxes.nNotSaved, 1);
+        break;
+    case Saves::YesKeepingACopy:
+        EXPECT_TRUE(bSaved) << after.toStdString();
+        EXPECT_EQ(FileBytes(strFile + c.copySuffix), m_before) << "the copy keeps the damaged bytes";
+        for (const auto& [key, value] : c.kept)
+            EXPECT_EQ(written.value(key).toString(), value) << key.toStdString() << " in " << after.toStdString();
+        EXPECT_EQ(boxes.nNotSaved, 0);
+        EXPECT_EQ(boxes.nDamaged, 1);
         break;
     }
+    if (c.check) c.check(m_strHome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BrokenStore, ::testing::ValuesIn(kStoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the settings file goes, and how the folders above it are made, by
+// the XDG base directory rules; the environment is restored afterwards.
+class SettingsFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = m_dir.path();
+        m_cwd = QDir::currentPath();
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) m_saved[name] = qgetenv(name);
+    }
+    void TearDown() override {
+        QDir::setCurrent(m_cwd);
+        for (const auto& [name, value] : m_saved)
+            if (value.isNull()) qunsetenv(name.c_str());
+            else qputenv(name.c_str(), value);
+    }
+    static mode_t ModeOf(const QString& strPath) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(strPath).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+    QString m_cwd;
+    std::map<std::string, QByteArray> m_saved;
+};
+
+TEST_F(SettingsFolders, CreatedPrivateWhereTheRulesSay) {
+    struct Case {
+        const char* name;
+        const char* xdg;        // nullptr: unset; a relative one is taken as is
+        const char* file;       // expected, under the root
+        const char* firstMade;  // the first folder the save has to make
+    } cases[] = {
+        {"AbsoluteConfigHome", "@/xdg/config", "/xdg/config/Tamberly/Orbwire.conf", "/xdg"},
+        {"RelativeConfigHomeIsIgnored", "relative/config", "/home/.config/Tamberly/Orbwire.conf",
+         "/home/.config"},
+        {"NoConfigHome", nullptr, "/home/.config/Tamberly/Orbwire.conf", "/home/.config"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_root).removeRecursively();
+        QDir().mkpath(m_root + "/home");
+        QDir().mkpath(m_root + "/cwd");
+        ::chmod(QFile::encodeName(m_root + "/home").constData(), 0755);
+        QDir::setCurrent(m_root + "/cwd");
+        qputenv("HOME", QFile::encodeName(m_root + "/home"));
+        if (!c.xdg) qunsetenv("XDG_CONFIG_HOME");
+        else if (c.xdg[0] == '@') qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root + (c.xdg + 1)));
+        else qputenv("XDG_CONFIG_HOME", c.xdg);
+
+        const QString strFile = m_root + c.file;
+        EXPECT_EQ(ProfileFileName(), strFile);
+        EXPECT_TRUE(WriteProfileInt("settings", "mode", 2));
+        EXPECT_EQ(QSettings(strFile, QSettings::IniFormat).value("settings/mode").toString(), "2");
+        for (QString strFolder = QFileInfo(strFile).absolutePath(); strFolder.startsWith(m_root + c.firstMade);
+             strFolder = QFileInfo(strFolder).absolutePath())
+            EXPECT_EQ(ModeOf(strFolder), 0700u) << strFolder.toStdString();
+        EXPECT_EQ(ModeOf(m_root + "/home"), 0755u) << "a folder that was there keeps its mode";
+        EXPECT_FALSE(QFileInfo::exists(m_root + "/cwd/relative")) << "nothing under the working folder";
+    }
+}
+
+TEST_F(SettingsFolders, AMissingHomeIsNeverTheRoot) {
+    const passwd* pEntry = ::getpwuid(::getuid());
+    const QString strUserHome = pEntry ? QFile::decodeName(pEntry->pw_dir) : QString();
+    const QString strExpected = strUserHome.isEmpty() || strUserHome == "/"
+                                    ? QString()
+                                    : strUserHome + "/.config/Tamberly/Orbwire.conf";
+    qunsetenv("XDG_CONFIG_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "/", "relative/home"}) {
+        SCOPED_TRACE(home ? home : "(unset)");
+        if (home) qputenv("HOME", home);
+        else qunsetenv("HOME");
+        // Only the name is looked at: the user database's home is the
+        // player's own.
+        EXPECT_EQ(ProfileFileName(), strExpected);
+        EXPECT_FALSE(ProfileFileName().startsWith("/.config"));
+    }
+}
 
 }  // namespace

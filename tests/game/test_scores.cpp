@@ -169,8 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordScores, ::testing::Values(
     RecordCase{"NewBestShiftsTheRowsDown", 2, {{"t2-0", "30"}, {"n2-0", "Ann"}}, 20,
                {"Zoe", End::Enter}, 1,
                {{"t2-0", "20"}, {"n2-0", "Zoe"}, {"t2-1", "30"}, {"n2-1", "Ann"}}},
-    RecordCase{"SolveWithinTheFirstSecondWritesNothing", 0, {{"t0-0", "30"}, {"n0-0", "Ann"}}, 0,
-               {"Quick", End::Enter}, 1, {{"t0-0", "30"}, {"n0-0", "Ann"}}},
+    // 0 would mark an empty row, so such a win would rank and be lost.
+    RecordCase{"SolveWithinTheFirstSecondCountsAsOneSecond", 0, {{"t0-0", "30"}, {"n0-0", "Ann"}}, 0,
+               {"Quick", End::Enter}, 1,
+               {{"t0-0", "1"}, {"n0-0", "Quick"}, {"t0-1", "30"}, {"n0-1", "Ann"}}},
     RecordCase{"EscapeKeepsThePlaceholderName", 0, {}, 90, {"Bob", End::Escape}, 1,
                {{"t0-0", "90"}, {"n0-0", "..."}}},
     RecordCase{"CloseBoxKeepsThePlaceholderName", 0, {}, 90, {"Bob", End::CloseBox}, 1,
@@ -187,11 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordScores, ::testing::Values(
 
 TEST_F(ScoresTest, NamesAreStoredExactlyAsTyped) {
     const std::string names[] = {"  two  spaces  ", "a=b;c\"[x]\\y&z#", "Zoë Ångström 東京",
-                                 std::string(300, 'W')};
+                                 std::string(300, 'W'), "ends in \\", "\"quoted\"", "; [not] # a=comment"};
     for (const std::string& name : names) {
         SetUp();
         Record(0, 61, {name.c_str(), End::Enter});
         EXPECT_EQ(ReadLevel(0), (Entries{{"t0-0", "61"}, {"n0-0", QString::fromStdString(name)}}));
+        // The file as saved reads back whole: the next save takes it for
+        // sound, keeps the name and makes no copy of a damaged file.
+        Record(0, 62, {"Next", End::Enter});
+        EXPECT_EQ(ReadLevel(0), (Entries{{"t0-0", "61"}, {"n0-0", QString::fromStdString(name)},
+                                         {"t0-1", "62"}, {"n0-1", "Next"}}));
+        EXPECT_FALSE(QFileInfo::exists(StoreFile() + ".damaged")) << name;
     }
 }
 
@@ -212,6 +220,13 @@ TEST_F(ScoresTest, DialogShowsTimeLevelAndRowsWithTheNewRowEditable) {
     });
     EXPECT_EQ(ReadLevel(2), (Entries{{"t2-0", "30"}, {"n2-0", "Ann"}, {"t2-1", "6000"},
                                      {"n2-1", "Max"}}));
+}
+
+TEST_F(ScoresTest, WinWithinTheFirstSecondShowsOneSecond) {
+    Record(0, 0, {"Quick", End::Enter}, [](CScoreDialog& dlg) {
+        EXPECT_EQ(Text(dlg, IDC_TIME), "Your time: 00:01");
+        EXPECT_EQ(Text(dlg, IDC_SCORE1), "00:01\t...");
+    });
 }
 
 TEST_F(ScoresTest, LevelNamesInTheLevelLine) {

@@ -1,0 +1,55 @@
+#include "profile_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+bool IsUsableHome(const QString& strPath) {
+    return QDir::isAbsolutePath(strPath) && QDir::cleanPath(strPath) != QLatin1String("/");
+}
+
+QString HomeFolder() {
+    const QString strHome = qEnvironmentVariable("HOME");
+    if (IsUsableHome(strHome)) return strHome;
+    if (const passwd* pEntry = ::getpwuid(::getuid())) {
+        const QString strEntry = QFile::decodeName(pEntry->pw_dir);
+        if (IsUsableHome(strEntry)) return strEntry;
+    }
+    return QString();
+}
+
+// A relative XDG_CONFIG_HOME is invalid by the rules and ignored.
+QString ConfigHome() {
+    const QString strXdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(strXdg)) return strXdg;
+    const QString strHome = HomeFolder();
+    return strHome.isEmpty() ? QString() : strHome + QLatin1String("/.config");
+}
+
+}  // namespace
+
+QString ProfileFileName() {
+    const QString strHome = ConfigHome();
+    if (strHome.isEmpty()) return QString();
+    return QDir::cleanPath(strHome + QLatin1String("/Tamberly/Orbwire.conf"));
+}
+
+bool MakeFolderFor(const QString& strFileName) {
+    const QString strFolder = QFileInfo(strFileName).absolutePath();
+    const QStringList parts = strFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString strPath;
+    for (const QString& part : parts) {
+        strPath += QLatin1Char('/') + part;
+        const QByteArray path = QFile::encodeName(strPath);
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return QFileInfo(strFolder).isDir();
+}
