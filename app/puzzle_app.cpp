@@ -1,5 +1,6 @@
 #include "puzzle_app.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
@@ -40,6 +41,9 @@ CPuzzleApp::~CPuzzleApp() {
 bool CPuzzleApp::InitInstance() {
     QCoreApplication::setApplicationName(QStringLiteral("Orbwire"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tamberly"));
+    // The Wayland app id: what lets the desktop match the window to its
+    // entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.tamberly.Orbwire"));
     LoadResources();
 
     m_pMainWnd = std::make_unique<CMainFrame>(this);

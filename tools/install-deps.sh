@@ -6,9 +6,10 @@ set -euo pipefail
 
 run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 libgtest-dev
-          libbenchmark-dev fonts-dejavu-core)
+          libbenchmark-dev fonts-dejavu-core qt6-wayland)
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-           appstream dpkg-dev file python3 man-db)
+           appstream dpkg-dev file python3 man-db weston libweston-10-dev
+           lintian libgtk-3-bin)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

@@ -9,6 +9,7 @@
 set -euo pipefail
 
 game=${1:?usage: e2e_x11.sh path/to/orbwire}
+. "$(dirname "$0")/../support/e2e_pictures.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -25,17 +26,6 @@ trap 'exit 130' INT TERM HUP
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a command for up to 30 seconds of wall time: on a loaded machine
-# every screenshot and conversion takes long, so a count of tries is no
-# measure of how long the game was given.
-eventually() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
 # --- a private X server on a display number it picks itself
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -49,11 +39,6 @@ export QT_QPA_PLATFORM=xcb
 
 find_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
-
-# r g b of one pixel of a picture
-pixel() {
-  convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.g)] %[fx:round(255*p{$2,$3}.b)]" info:
-}
 
 # --- start the game and find its window
 "$game" 2>"$work/game.err" &
@@ -70,6 +55,12 @@ locate() {
 }
 locate
 [ "$WIDTH" -eq 402 ] || fail "window is $WIDTH wide, not 402"
+# The desktop matches the window to its entry through the entry's
+# StartupWMClass, which must be the class the window carries.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../data/com.tamberly.Orbwire.desktop.in")
+wm_class=$(xprop -id "$win" WM_CLASS)
+[[ -n $entry_class && $wm_class == *", \"$entry_class\"" ]] ||
+  fail "the window's $wm_class does not carry the desktop entry's class '$entry_class'"
 
 shot() {  # the 400 x 400 picture, as $work/$1.png
   locate
@@ -77,24 +68,7 @@ shot() {  # the 400 x 400 picture, as $work/$1.png
   convert "$work/screen.png" -crop "400x400+$px+$py" +repage "$work/$1.png"
 }
 
-# Pixels that differ between two pictures above the clock's rows.
-differing() {
-  convert "$work/$1.png" -crop 400x370+0+0 +repage "$work/a.png"
-  convert "$work/$2.png" -crop 400x370+0+0 +repage "$work/b.png"
-  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-
-drawn() {
-  shot start
-  for corner in "3 3" "396 3" "3 396"; do
-    read -r r g b <<<"$(pixel "$work/start.png" $corner)"
-    [ $((r + g + b)) -lt 40 ] || return 1
-  done
-  # A textured globe has many colours in its middle; black or flat has few.
-  local colours
-  colours=$(convert "$work/start.png" -crop 160x160+120+120 -format %k info:)
-  [ "$colours" -gt 300 ]
-}
+drawn() { shot start && globe_drawn "$work/start.png"; }
 eventually drawn || fail "the globe was not drawn (corners dark, textured disc)"
 
 # --- the thin border: a dark line on all four sides of the picture, with
@@ -115,27 +89,6 @@ eventually bordered || fail "no thin dark border round the picture"
 
 # --- click a node: try spots of marker colour near the middle until the
 # picture changes (a turned node moves its tubes)
-candidates() {
-  convert "$work/start.png" txt:- | awk -F'[(), :]+' '
-    NR > 1 {
-      r = $3; g = $4; b = $5
-      lit = (r >= 235 && g >= 235 && b >= 150 && b <= 215)
-      grey = (r >= 110 && r <= 200 && (r - g) ^ 2 <= 9 && (g - b) ^ 2 <= 9)
-      if (lit || grey) marker[$1, $2] = 1
-    }
-    END {
-      # A marker is a disc some 18 pixels wide: its colour all round.
-      for (key in marker) {
-        split(key, p, SUBSEP); x = p[1]; y = p[2]
-        if (((x - 5, y) in marker) && ((x + 5, y) in marker) &&
-            ((x, y - 5) in marker) && ((x, y + 5) in marker))
-          print (x - 200) ^ 2 + (y - 200) ^ 2, x, y
-      }
-    }' | sort -n | awk 'BEGIN { n = 0 } {
-      for (i = 0; i < n; i++) if ((px[i] - $2) ^ 2 + (py[i] - $3) ^ 2 < 400) next
-      px[n] = $2; py[n] = $3; n++; print $2, $3; if (n == 12) exit
-    }'
-}
 changed=no
 while read -r cx cy; do
   shot before
@@ -143,9 +96,9 @@ while read -r cx cy; do
   sleep 0.5
   if has_window "Congratulations!"; then xdotool key --window "$(find_window "Congratulations!")" Escape; sleep 0.3; fi
   shot after
-  diff=$(differing before after)
+  diff=$(differing "$work/before.png" "$work/after.png")
   if [ "${diff%%.*}" -gt 20 ]; then changed=yes; break; fi
-done < <(candidates)
+done < <(marker_spots "$work/start.png")
 [ "$changed" = yes ] || fail "no click on a marker changed the picture"
 
 # --- keys: an arrow shows the cursor ring, Space turns the node inside it
@@ -197,17 +150,17 @@ while read -r cx cy; do
   xdotool mousemove --sync $((px + cx)) $((py + cy)) click 2
   sleep 0.5
   shot after_lock
-  diff=$(differing before_lock after_lock)
+  diff=$(differing "$work/before_lock.png" "$work/after_lock.png")
   [ "${diff%%.*}" -gt 20 ] || continue
   xdotool click 1
   sleep 0.5
   has_window "Congratulations!" && fail "a left click on a locked node solved the puzzle"
   shot after_locked_click
-  diff=$(differing after_lock after_locked_click)
+  diff=$(differing "$work/after_lock.png" "$work/after_locked_click.png")
   [ "${diff%%.*}" -le 2 ] || fail "a left click on a locked node changed $diff pixels"
   locked=yes
   break
-done < <(candidates)
+done < <(marker_spots "$work/start.png")
 [ "$locked" = yes ] || fail "no middle click on a marker showed a lock"
 
 # --- Alt+G, H chooses Hard, which is stored

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The desktop entry, the AppStream file and the man page pass the tools
-# that desktops, software centres and man use, without a warning.
-# Usage: check_data_files.sh SOURCE_DATA_DIR BUILD_DATA_DIR
+# that desktops, software centres and man use, without a warning. AppStream
+# is checked with its pedantic hints and the network: the only findings let
+# through are addresses on the maker's host, which a build machine cannot
+# vouch for (the default host is a placeholder that never answers).
+# Usage: check_data_files.sh BUILD_DATA_DIR MAKER_HOST
 set -euo pipefail
-src=$1 built=$2
+built=$1 host=$2
 status=0
 
 complain() {
@@ -12,11 +15,22 @@ complain() {
   status=1
 }
 
-out=$(desktop-file-validate "$src/com.tamberly.Orbwire.desktop" 2>&1) &&
+out=$(desktop-file-validate "$built/com.tamberly.Orbwire.desktop" 2>&1) &&
   [ -z "$out" ] || complain "desktop-file-validate" "$out"
 
-out=$(appstreamcli validate --no-net "$built/com.tamberly.Orbwire.metainfo.xml" 2>&1) ||
-  complain "appstreamcli validate" "$out"
+metainfo=$built/com.tamberly.orbwire.metainfo.xml
+report=$(appstreamcli validate --pedantic --format=yaml "$metainfo" 2>&1 || true)
+# One "tag hint" line per finding; a hint may run over several lines.
+findings=$(awk '
+  /^- tag: / { if (tag != "") print tag, hint; tag = $3; hint = ""; inhint = 0; next }
+  /^  hint: / { sub(/^  hint: /, ""); hint = $0; inhint = 1; next }
+  /^  [a-z]+: / { inhint = 0; next }
+  inhint && /^    / { sub(/^ +/, " "); hint = hint $0; next }
+  END { if (tag != "") print tag, hint }' <<<"$report")
+unexpected=$(grep -vE "^(url-not-reachable|screenshot-image-not-found|url-not-found) '?https://$host/" <<<"$findings" || true)
+[ -z "$unexpected" ] || complain "appstreamcli validate --pedantic" "$unexpected"
+grep -q "^Passed: yes" <<<"$report" || [ -n "$findings" ] ||
+  complain "appstreamcli validate gave no verdict" "$report"
 
 # -ww turns on every groff warning; any output on stderr is a fault.
 out=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$built/orbwire.6" 2>&1) &&
@@ -25,7 +39,8 @@ page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$built/orbwire.6" 2>&1)
 [[ $page == *"orbwire - "* && $page == *"--version"* ]] ||
   complain "man -l does not show the page's name line and options" "$page"
 # Nothing may be left unconfigured.
-if grep -n '@[A-Z_]*@' "$built/com.tamberly.Orbwire.metainfo.xml" "$built/orbwire.6"; then
+if grep -n '@[A-Z_0-9]*@' "$metainfo" "$built/orbwire.6" "$built/copyright" "$built/changelog" \
+     "$built/com.tamberly.Orbwire.desktop"; then
   complain "placeholders left in the configured files"
 fi
 exit $status

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# The Debian package unpacks into the places a Debian user expects and
-# depends on the libraries the game really links.
-# Usage: check_debian_package.sh BUILD_DIR VERSION
+# The Debian package unpacks into the places a Debian user expects, depends
+# on what the game links and loads, passes lintian without an error or a
+# warning, starts from its desktop entry whatever the PATH, and is
+# reproducible: a second checkout of the same commit packs to the same
+# bytes.
+# Usage: check_debian_package.sh BUILD_DIR VERSION [SEAT_DRIVER_MODULE]
 set -euo pipefail
-build=$1 version=$2
-. "$(dirname "$0")/installed_tree.sh"
+build=$1 version=$2 driver=${3:-}
+here=$(dirname "$(readlink -f "$0")")
+. "$here/installed_tree.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" ||
-  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
-deb=${debs[0]}
+# pack BUILD_TREE OUT_DIR: the one .deb that cpack makes there.
+pack() {
+  cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
+    { cat "$2.log" >&2; fail "cpack in $1 failed"; }
+  local debs=("$2"/*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+  echo "${debs[0]}"
+}
+deb=$(pack "$build" "$scratch/out")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orbwire ] || fail "package name $(field Package)"
@@ -24,11 +32,60 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Package names of Depends, alternatives included, versions dropped: the
 # linked libraries and what the game loads at run time.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
-for lib in libqt6widgets6 libegl1 libglu1-mesa qt6-qpa-plugins libgl1-mesa-dri; do
+for lib in libqt6widgets6 libegl1 libglu1-mesa qt6-wayland libgl1-mesa-dri; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
 
 dpkg-deb -x "$deb" "$scratch/root"
-check_installed_tree "$scratch/root/usr" games "$version"
+check_installed_tree "$scratch/root/usr" games "$version" "$scratch/root"
 [ ! -e "$scratch/root/usr/bin" ] || fail "the package puts files in /usr/bin"
-echo "package $(basename "$deb") OK"
+[ -f "$scratch/root/usr/share/doc/orbwire/copyright" ] || fail "no copyright file"
+
+# --- lintian as Debian's archive runs it, pedantic and informational tags
+# shown: errors and warnings fail, the rest is printed for the record.
+lint=$(lintian -E --pedantic -I --tag-display-limit 0 "$deb" 2>&1 |
+       grep -v '^running with root privileges' || true)
+[ -z "$lint" ] || echo "lintian: $lint"
+if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian found errors or warnings"; fi
+
+# --- the desktop entry starts the game, for a user and with root's PATH
+# (on Wayland under the entry's id, when the seat module is there)
+for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+            /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin; do
+  unshare --map-root-user --mount --pid --fork --mount-proc \
+    bash "$here/launch_entry.sh" "$scratch/root" "$path" "$driver" ||
+    fail "the desktop entry did not start the game with PATH=$path"
+done
+
+# --- a second checkout of the same sources, at another path and with new
+# file times, packs to the same bytes from its own build tree; the first
+# package took SOURCE_DATE_EPOCH from the last commit by itself, the second
+# is given that time. (Not for the sanitizer build: its instrumentation
+# names the generated sources of the build tree by their full paths, and it
+# is never shipped. Sources that are no git checkout take the release day
+# both times.)
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if [ "$(cache ORBWIRE_SANITIZE)" = ON ]; then
+  echo "package $(basename "$deb") OK, lintian clean at E and W (sanitizer build: not compared)"
+  exit 0
+fi
+source_dir=$(cache CMAKE_HOME_DIRECTORY)
+epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || epoch=""
+mkdir "$scratch/src"
+# Tracked and new files as they are now, written afresh (tar -m: new times).
+(cd "$source_dir" && git ls-files -co --exclude-standard -z | xargs -0 tar -c) |
+  tar -x -m -C "$scratch/src"
+cmake -S "$scratch/src" -B "$scratch/tree" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
+  -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" \
+  -DORBWIRE_DEBIAN_BUILD_FLAGS="$(cache ORBWIRE_DEBIAN_BUILD_FLAGS)" \
+  >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log" >&2; fail "configuring a second tree"; }
+cmake --build "$scratch/tree" --target orbwire -j "${ORBWIRE_PACKAGE_JOBS:-4}" >>"$scratch/tree.log" 2>&1 ||
+  { tail -n 30 "$scratch/tree.log" >&2; fail "building the second tree"; }
+[ -z "$epoch" ] || export SOURCE_DATE_EPOCH=$epoch
+again=$(pack "$scratch/tree" "$scratch/out2")
+cmp "$deb" "$again" || {
+  (cd "$scratch" && mkdir a b && dpkg-deb -R "$deb" a && dpkg-deb -R "$again" b &&
+   diff -r a b | head -n 20) >&2 || true
+  fail "two checkouts of one commit gave different packages"
+}
+echo "package $(basename "$deb") OK, lintian clean at E and W, reproducible"

@@ -6,12 +6,13 @@ fail() {
   exit 1
 }
 
-# check_installed_tree PREFIX BINDIR VERSION: the game under PREFIX/BINDIR,
-# running from there, and the desktop entry, icons, AppStream file and man
-# page where the desktop, the software centre and man look for them, all
-# naming one another correctly.
+# check_installed_tree PREFIX BINDIR VERSION [ROOT]: the game under
+# PREFIX/BINDIR, running from there, and the desktop entry, icons, AppStream
+# file and man page where the desktop, the software centre and man look for
+# them, all naming one another correctly. ROOT is where an unpacked tree
+# stands for / (the full path in a package's Exec is read under it).
 check_installed_tree() {
-  local prefix=$1 bindir=$2 version=$3
+  local prefix=$1 bindir=$2 version=$3 root=${4:-}
   local desktop=$prefix/share/applications/com.tamberly.Orbwire.desktop
   local game=$prefix/$bindir/orbwire
 
@@ -25,7 +26,12 @@ check_installed_tree() {
 
   local exec icon size png
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -x "$prefix/$bindir/$exec" ] || fail "Exec=$exec is not the installed game"
+  if [[ $exec == /* ]]; then
+    [ "$root$exec" -ef "$game" ] || fail "Exec=$exec is not the installed game"
+  else
+    # A plain name is looked up on PATH: the game must be in a bin folder.
+    [ "$bindir" = bin ] && [ "$exec" = orbwire ] || fail "Exec=$exec is not found on PATH"
+  fi
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   for size in 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
@@ -37,7 +43,7 @@ check_installed_tree() {
   page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/orbwire.6.gz" 2>&1) &&
     [[ $page == *"orbwire - "* ]] || fail "no readable man page in section 6: $page"
   # The AppStream file must be in place and find its desktop entry.
-  [ -f "$prefix/share/metainfo/com.tamberly.Orbwire.metainfo.xml" ] ||
+  [ -f "$prefix/share/metainfo/com.tamberly.orbwire.metainfo.xml" ] ||
     fail "no AppStream metainfo"
   appstreamcli validate-tree --no-net "$prefix" >&2 ||
     fail "appstreamcli validate-tree found problems"

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Plays the real program under a real Wayland compositor, headless: Debian's
+# weston with its headless backend and pixman renderer, input through a
+# seat the seat-driver module adds to it, pictures from weston-screenshooter.
+# The window appears under the desktop entry's app id with a drawn globe, a
+# click on a node changes the picture, Hard picked from the Game menu is
+# stored, Exit from it quits. Then, on an output at scale 2, the picture is
+# drawn at twice the pixels rather than blown up.
+# Usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so
+# Exits 77 (skipped) when weston is missing or cannot start.
+set -euo pipefail
+
+game=${1:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}
+driver=$(readlink -f "${2:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}")
+app_id=com.tamberly.Orbwire
+. "$(dirname "$0")/../support/e2e_pictures.sh"
+
+work=$(mktemp -d)
+weston_pid=""
+game_pid=""
+
+stop_weston() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  game_pid="" weston_pid=""
+}
+cleanup() {
+  stop_weston
+  if [ -n "${E2E_SHOTS_DIR:-}" ]; then
+    cp "$work"/*.png "$work"/*.err "$work"/*.log "$E2E_SHOTS_DIR"/ 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+command -v weston >/dev/null || skip "weston is not installed (tools/install-deps.sh test installs it)"
+[ -f "$driver" ] || fail "no seat-driver module at $driver"
+. "$(dirname "$0")/../support/headless_weston.sh"
+
+export XDG_CONFIG_HOME="$work/config"
+# The game must find the compositor by itself, as from a desktop session.
+unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
+export XDG_SESSION_TYPE=wayland
+
+# start_weston SCALE: a 1024 x 768 desktop at that scale, this test's seat.
+start_weston() {
+  weston_up "$1" && return 0
+  # Only weston itself failing is a reason to skip, not this test's module.
+  [ $? -eq 2 ] && ! grep -qE "seat-driver|Failed to load module" "$weston_log" &&
+    skip "weston cannot start here: $(tail -n5 "$weston_log" 2>/dev/null)"
+  fail "weston runs but does not listen with its seat: $(tail -n5 "$weston_log")"
+}
+
+# The picture: the 400 x 400 at the bottom middle of the window's content,
+# inside Qt's own decoration (30 pixels on top, 3 on the other sides) and
+# any border of the view.
+locate() {
+  window_geometry Orbwire || fail "the game's window is gone"
+  local border=$(((w - 6 - 400) / 2))
+  px=$((x + 3 + border))
+  py=$((y + h - 3 - border - 400))
+}
+
+# shot NAME [SCALE]: the picture as $work/NAME.png, at the output's pixels.
+shot() {
+  local scale=${2:-1} dir="$work/shooter"
+  locate
+  rm -rf "$dir" && mkdir "$dir"
+  (cd "$dir" && weston-screenshooter >/dev/null 2>&1) || return 1
+  local size=$((400 * scale))
+  convert "$dir"/*.png -crop "${size}x$size+$((px * scale))+$((py * scale))" +repage "$work/$1.png"
+}
+
+click() {  # click X Y BUTTON in the picture's coordinates
+  send "move $((px + $1)) $((py + $2))"
+  send "button $3 1"
+  send "button $3 0"
+}
+key() {  # key CODE: pressed and released
+  send "key $1 1"
+  send "key $1 0"
+}
+KEY_ESC=1 KEY_H=35 KEY_X=45 BTN_LEFT=272
+
+# The Game menu opens on a press on its title, the first on the menu bar
+# at the top left of the window's content. (Alt+G is no use here: when the
+# game reads Alt's release together with G, Qt closes the menu again.)
+open_game_menu() {
+  window_geometry Orbwire || fail "the game's window is gone"
+  send "move $((x + 3 + 15)) $((y + 30 + 9))"
+  send "button $BTN_LEFT 1"
+  send "button $BTN_LEFT 0"
+}
+
+start_game() {
+  WAYLAND_DEBUG=1 "$game" 2>"$work/$1.err" &
+  game_pid=$!
+  eventually has_window Orbwire ||
+    fail "no window ' Orbwire' with app id $app_id: $(grep -m1 set_app_id "$work/$1.err")"
+}
+
+# --- scale 1: window, app id, globe, click, Hard stored, Exit
+start_weston 1
+start_game game
+grep -q "set_app_id(\"$app_id\")" "$work/game.err" ||
+  fail "the game did not send set_app_id(\"$app_id\")"
+# A window that cannot be resized tells the compositor so.
+last_size() { grep -o "$1([0-9, ]*)" "$work/game.err" | tail -n1 | tr -dc '0-9,'; }
+min=$(last_size set_min_size) max=$(last_size set_max_size)
+[ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != 0,0 ] ||
+  fail "minimum size '$min' and maximum size '$max': the window could be resized"
+
+drawn() { shot start && globe_drawn "$work/start.png"; }
+eventually drawn || fail "the globe was not drawn (corners dark, textured disc)"
+
+changed=no
+while read -r cx cy; do
+  shot before
+  click "$cx" "$cy" $BTN_LEFT
+  sleep 0.5
+  if has_window Congratulations!; then key $KEY_ESC; sleep 0.3; fi
+  shot after
+  diff=$(differing "$work/before.png" "$work/after.png")
+  if [ "${diff%%.*}" -gt 20 ]; then changed=yes; break; fi
+done < <(marker_spots "$work/start.png")
+[ "$changed" = yes ] || fail "no click on a marker changed the picture"
+
+settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
+open_game_menu
+sleep 0.5
+key $KEY_H
+stored_hard() { grep -qx 'mode=2' "$settings" 2>/dev/null; }
+eventually stored_hard || fail "choosing Hard did not store mode=2"
+
+open_game_menu
+sleep 0.5
+key $KEY_X
+gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+eventually gone || fail "Exit did not end the game"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+stop_weston
+
+# --- scale 2: the picture is 800 x 800 output pixels of real detail
+start_weston 2
+start_game scaled
+grep -q "set_buffer_scale(2)" "$work/scaled.err" || fail "the window's buffers are not at scale 2"
+# Detail finer than 2 x 2 pixels: sampled down and up again it changes.
+sharp() {
+  shot scaled 2 || return 1
+  convert "$work/scaled.png" -sample 50% "$work/scaled-half.png"
+  globe_drawn "$work/scaled-half.png" || return 1
+  convert "$work/scaled-half.png" -sample 200% "$work/scaled-blocky.png"
+  local blocky
+  blocky=$(compare -metric AE -fuzz 2% "$work/scaled.png" "$work/scaled-blocky.png" null: 2>&1 || true)
+  [ "${blocky%%.*}" -gt 20000 ]
+}
+eventually sharp || fail "at scale 2 the picture is not drawn at the output's pixels"
+
+echo "e2e wayland: app id, globe, click, Hard stored, Exit, sharp at scale 2"

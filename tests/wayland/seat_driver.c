@@ -1,0 +1,145 @@
+/* A weston module that gives a headless compositor a seat with a pointer
+ * and a keyboard and drives them from lines written to a FIFO, so a test
+ * can play a Wayland client through the compositor's own input path:
+ * the events reach the client as wl_pointer and wl_keyboard events, with
+ * focus, activation and popups handled by the shell as for a real mouse.
+ *
+ * Load with: weston --modules=/path/seat-driver.so, SEAT_DRIVER_FIFO=path.
+ * Commands, one per line:
+ *   move X Y           pointer to global (logical) coordinates
+ *   button CODE 1|0    press or release a button (evdev code, 272 = left)
+ *   key CODE 1|0       press or release a key (evdev code)
+ *   windows APP_ID FILE  write "x y width height title" of every mapped
+ *                        window with that app id to FILE, a line each,
+ *                        top of the stack first
+ */
+#include <errno.h>
+#include <fcntl.h>
+#include <stdbool.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+#include <wayland-server.h>
+
+/* Exported by libweston for its backends; the header that declares them is
+ * not installed. */
+void weston_seat_init(struct weston_seat* seat, struct weston_compositor* ec, const char* seat_name);
+int weston_seat_init_pointer(struct weston_seat* seat);
+int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x, double y);
+void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
+                   enum wl_pointer_button_state state);
+void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
+                enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+void notify_pointer_frame(struct weston_seat* seat);
+
+int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]);
+
+struct driver {
+    struct weston_compositor* compositor;
+    struct weston_seat seat;
+    int fd;
+    char line[4096];
+    size_t used;
+};
+
+static void write_windows(struct driver* d, const char* app_id, const char* path) {
+    /* Written beside and renamed, so the reader never sees half a list. */
+    char tmp[4200];
+    snprintf(tmp, sizeof tmp, "%s.part", path);
+    FILE* f = fopen(tmp, "w");
+    if (!f) return;
+    struct weston_view* view;
+    wl_list_for_each(view, &d->compositor->view_list, link) {
+        struct weston_surface* surface = view->surface;
+        if (!weston_surface_is_desktop_surface(surface) || !weston_surface_is_mapped(surface)) continue;
+        struct weston_desktop_surface* ds = weston_surface_get_desktop_surface(surface);
+        const char* id = weston_desktop_surface_get_app_id(ds);
+        if (!id || strcmp(id, app_id) != 0) continue;
+        const char* title = weston_desktop_surface_get_title(ds);
+        struct weston_geometry g = weston_desktop_surface_get_geometry(ds);
+        fprintf(f, "%d %d %d %d %s\n", (int)view->geometry.x + g.x, (int)view->geometry.y + g.y,
+                g.width, g.height, title ? title : "");
+    }
+    fclose(f);
+    rename(tmp, path);
+}
+
+static void run_command(struct driver* d, char* cmd) {
+    struct timespec now;
+    weston_compositor_get_time(&now);
+    double x, y;
+    int code, down;
+    char app_id[256], path[3800];
+    if (sscanf(cmd, "move %lf %lf", &x, &y) == 2) {
+        notify_motion_absolute(&d->seat, &now, x, y);
+        notify_pointer_frame(&d->seat);
+    } else if (sscanf(cmd, "button %d %d", &code, &down) == 2) {
+        notify_button(&d->seat, &now, code,
+                      down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+        notify_pointer_frame(&d->seat);
+    } else if (sscanf(cmd, "key %d %d", &code, &down) == 2) {
+        notify_key(&d->seat, &now, (uint32_t)code,
+                   down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
+                   STATE_UPDATE_AUTOMATIC);
+    } else if (sscanf(cmd, "windows %255s %3799s", app_id, path) == 2) {
+        write_windows(d, app_id, path);
+    } else {
+        weston_log("seat-driver: unknown command '%s'\n", cmd);
+    }
+}
+
+static int on_readable(int fd, uint32_t mask, void* data) {
+    struct driver* d = data;
+    (void)mask;
+    for (;;) {
+        ssize_t n = read(fd, d->line + d->used, sizeof d->line - 1 - d->used);
+        if (n <= 0) break;
+        d->used += (size_t)n;
+        char* start = d->line;
+        char* end;
+        while ((end = memchr(start, '\n', d->used - (size_t)(start - d->line)))) {
+            *end = '\0';
+            run_command(d, start);
+            start = end + 1;
+        }
+        d->used -= (size_t)(start - d->line);
+        memmove(d->line, start, d->used);
+        if (d->used == sizeof d->line - 1) d->used = 0; /* a line too long: dropped */
+    }
+    return 0;
+}
+
+int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
+    (void)argc;
+    (void)argv;
+    const char* fifo = getenv("SEAT_DRIVER_FIFO");
+    if (!fifo) {
+        weston_log("seat-driver: SEAT_DRIVER_FIFO is not set\n");
+        return -1;
+    }
+    struct driver* d = calloc(1, sizeof *d);
+    if (!d) return -1;
+    d->compositor = compositor;
+    /* Opened for writing too, so the FIFO never reads as closed between
+     * the test's writes. */
+    d->fd = open(fifo, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (d->fd < 0) {
+        weston_log("seat-driver: cannot open %s: %s\n", fifo, strerror(errno));
+        free(d);
+        return -1;
+    }
+    weston_seat_init(&d->seat, compositor, "default");
+    weston_seat_init_pointer(&d->seat);
+    weston_seat_init_keyboard(&d->seat, NULL);
+    wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), d->fd,
+                         WL_EVENT_READABLE, on_readable, d);
+    weston_log("seat-driver: reading %s\n", fifo);
+    return 0;
+}
