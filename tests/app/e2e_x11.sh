@@ -187,7 +187,7 @@ game_pid=""
 # --- without a GL driver: a message box, the same line on stderr, status 1
 __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl-vendor.json "$game" 2>"$work/broken.err" &
 game_pid=$!
-eventually has_window " Orbwire" || fail "no message box when GL is missing"
+eventually has_window " Orbwire" || fail "no message box when GL is missing: $(cat "$work/broken.err")"
 box=$(find_window " Orbwire")
 xdotool windowfocus --sync "$box"
 xdotool key Return
