@@ -1,5 +1,7 @@
 #include "globe_shadow.h"
 
+#include "model_view.h"
+
 #include <cmath>
 
 namespace {
@@ -18,13 +20,7 @@ constexpr double kTubeReach = 0.0086;
 }  // namespace
 
 CGlobeShadow::CGlobeShadow(const double mDrag[16], const double mOrientation[16]) {
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += mDrag[k * 4 + r] * mOrientation[c * 4 + k];
-            m_m[c * 4 + r] = sum;
-        }
+    ComposeModelView(mDrag, mOrientation, m_m);
 }
 
 bool CGlobeShadow::Hides(double x, double y, double z, double fRadius) const {

@@ -1,5 +1,6 @@
 #include "picking.h"
 
+#include "model_view.h"
 #include "node.h"
 #include "random_draw.h"
 #include "scene.h"
@@ -53,13 +54,7 @@ PickTarget PickTargetAt(int x, int y) {
     PickTarget target;
     target.ex = x * (2.2 / 400.0) - 1.1;
     target.ey = (400 - y) * (2.2 / 400.0) - 1.1;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += g_mDrag[k * 4 + r] * g_mOrientation[c * 4 + k];
-            target.m[c * 4 + r] = sum;
-        }
+    ComposeModelView(g_mDrag, g_mOrientation, target.m);
     return target;
 }
 

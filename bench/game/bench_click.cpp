@@ -7,15 +7,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include "private_settings.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "clock_wnd.h"
+#include "eye_space.h"
 #include "gl_bracket.h"
 #include "globe_view.h"
+#include "view_bench.h"
 #include "node.h"
 #include "node_locks.h"
 #include "picking.h"
@@ -23,8 +24,6 @@
 #include "scene.h"
 
 namespace {
-
-CGlobeView* g_pView = nullptr;
 
 // The view point of the node nearest the viewer, under the frame's matrices.
 QPoint FrontNodePoint() {
@@ -122,13 +121,7 @@ void LockTenFrontNodes() {
     std::vector<std::pair<double, int>> byDepth;
     for (int k = 0; k < g_nNodes; ++k) {
         const CNode* p = g_pNodes[k];
-        double z = 0;
-        for (int c = 0; c < 3; ++c) {
-            double row = 0;
-            for (int i = 0; i < 4; ++i) row += g_mDrag[i * 4 + 2] * g_mOrientation[c * 4 + i];
-            z += row * (c == 0 ? p->x : c == 1 ? p->y : p->z);
-        }
-        byDepth.push_back({-z, k});
+        byDepth.push_back({-ToEye(p->x, p->y, p->z).z, k});
     }
     std::sort(byDepth.begin(), byDepth.end());
     for (int i = 0; i < 10; ++i) ToggleNodeLock(byDepth[i].second);
@@ -142,31 +135,16 @@ void BM_FrameMarksHard(benchmark::State& state) {
         SendKey(Qt::Key_Right);
         LockTenFrontNodes();
     }
-    for (auto _ : state) g_pView->repaint();
+    // A light flipped each time, so that every paint renders.
+    for (auto _ : state) {
+        g_pNodes[0]->lit ^= 1;
+        g_pView->repaint();
+    }
 }
 BENCHMARK(BM_FrameMarksHard)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The player's own settings stay untouched.
-    QTemporaryDir settingsDir;
-    UsePrivateSettings(settingsDir);
-    QApplication app(argc, argv);
-
-    CGlobeView view;
-    if (!view.Create(nullptr)) {
-        std::fprintf(stderr, "bench_click: %s\n", view.CreateError().c_str());
-        return 1;
-    }
-    view.show();
-    QApplication::processEvents();
-    g_pView = &view;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_pView = nullptr;
-    return 0;
+    return RunViewBenchmarks(argc, argv, "bench_click");
 }

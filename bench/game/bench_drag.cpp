@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-#include "private_settings.h"
 
 #include <sys/resource.h>
 
@@ -19,12 +18,11 @@
 #include <cstdio>
 
 #include "globe_view.h"
+#include "view_bench.h"
 #include "node.h"
 #include "puzzle.h"
 
 namespace {
-
-CGlobeView* g_pView = nullptr;
 
 class PaintCount : public QObject {
 public:
@@ -109,23 +107,5 @@ BENCHMARK(BM_Drag)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settingsDir;
-    UsePrivateSettings(settingsDir);
-    QApplication app(argc, argv);
-
-    CGlobeView view;
-    if (!view.Create(nullptr)) {
-        std::fprintf(stderr, "bench_drag: %s\n", view.CreateError().c_str());
-        return 1;
-    }
-    view.show();
-    QApplication::processEvents();
-    g_pView = &view;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_pView = nullptr;
-    return 0;
+    return RunViewBenchmarks(argc, argv, "bench_drag");
 }
