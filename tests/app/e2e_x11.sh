@@ -24,7 +24,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the game said goes with a failure: a message box or a sanitizer
+# report explains more than a picture that did not come.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/game.err" ]; then
+    echo "--- the game's stderr (last lines):" >&2
+    tail -n 30 "$work/game.err" >&2
+  fi
+  exit 1
+}
 
 # --- a private X server on a display number it picks itself
 exec 3>"$work/display"
