@@ -35,9 +35,11 @@ fail() {
   exit 1
 }
 
-# --- a private X server on a display number it picks itself
+# --- a private X server on a display number it picks itself. No reset when
+# the last client leaves: the server would refuse the next game while it
+# starts over, and the test starts several games one after another.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
