@@ -24,17 +24,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# What the game said goes with a failure: a message box or a sanitizer
-# report explains more than a picture that did not come.
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/game.err" ]; then
-    echo "--- the game's stderr (last lines):" >&2
-    tail -n 30 "$work/game.err" >&2
-  fi
-  exit 1
-}
-
 # --- a private X server on a display number it picks itself. No reset when
 # the last client leaves: the server would refuse the next game while it
 # starts over, and the test starts several games one after another.

@@ -11,7 +11,6 @@ set -euo pipefail
 root=$1 path=$2 driver=${3:-}
 here=$(dirname "$(readlink -f "$0")")
 app_id=com.tamberly.Orbwire
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$here/../support/e2e_pictures.sh"
 
 mount --bind "$root/usr/games" /usr/games

@@ -1,5 +1,18 @@
-# Sourced by the end-to-end tests: waiting in wall time and reading the
-# game's 400 x 400 picture from screenshots. Needs ImageMagick.
+# Sourced by the end-to-end tests: failing with what the game said, waiting
+# in wall time and reading the game's 400 x 400 picture from screenshots.
+# Needs ImageMagick.
+
+# What the game said goes with a failure: a message box or a sanitizer
+# report explains more than a picture that did not come.
+# $work is the sourcing test's scratch folder.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${work:-}" ] && [ -s "$work/game.err" ]; then
+    echo "--- the game's stderr (last lines):" >&2
+    tail -n 30 "$work/game.err" >&2
+  fi
+  exit 1
+}
 
 # Polls a command for up to 30 seconds of wall time: on a loaded machine
 # every screenshot and conversion takes long, so a count of tries is no
