@@ -51,6 +51,14 @@ globe_drawn() {
   [ "$colours" -gt 300 ]
 }
 
+# What globe_drawn looked at, for a failure's message: the corners' colours
+# and the number of colours in the middle.
+describe_picture() {
+  local corner out=""
+  for corner in "3 3" "396 3" "3 396"; do out+="($corner: $(pixel "$1" $corner)) "; done
+  echo "${out}middle colours: $(convert "$1" -crop 160x160+120+120 -format %k info:)"
+}
+
 # Up to 12 spots of marker colour in a picture, nearest the middle first,
 # as "x y" lines: a marker is a disc some 18 pixels wide, lit or grey.
 marker_spots() {
