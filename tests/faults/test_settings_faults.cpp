@@ -15,10 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,6 +30,7 @@
 #include <utime.h>
 #include <pwd.h>
 
+#include "file_kinds.h"
 #include "profile.h"
 
 #include "../app/app_fixture.h"
@@ -68,20 +66,6 @@ void WriteFile(const QString& strPath, const QByteArray& bytes) {
     QFile file(strPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-// Only a regular file is read: a FIFO in its place would block the test.
-QByteArray FileBytes(const QString& strPath) {
-    QFile file(strPath);
-    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();
-}
-
-// The type of what is at the path itself (a link is not followed); 0 when
-// nothing is.
-mode_t TypeAt(const QString& strPath) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
 void MakeOld(const QString& strPath) {
@@ -139,18 +123,6 @@ QString UnremovableLock(const QString& strHome) {
     MakeOld(strLock);
     if (!SetImmutable(strLock, true)) return QStringLiteral("the file system cannot make a file immutable");
     return QString();
-}
-
-QString SocketAt(const QString& strPath) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(strPath);
-    if (size_t(path.size()) >= sizeof address.sun_path) return QStringLiteral("the socket path is too long");
-    std::copy(path.begin(), path.end(), address.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return ok ? QString() : QStringLiteral("cannot bind a socket here");
 }
 
 // What a save killed at the wrong moment leaves: the atomic save's
@@ -258,15 +230,13 @@ const StoreCase kStoreCases[] = {
     {"FileIsAFifo",
      [](const QString&, QString& home) {
          QDir().mkpath(home + "/Tamberly");
-         return ::mkfifo(QFile::encodeName(StoreFileUnder(home)).constData(), 0600) == 0
-                    ? QString()
-                    : QStringLiteral("cannot make a FIFO here");
+         return MakeFifoAt(StoreFileUnder(home));
      },
      Saves::No},
     {"FileIsASocket",
      [](const QString&, QString& home) {
          QDir().mkpath(home + "/Tamberly");
-         return SocketAt(StoreFileUnder(home));
+         return MakeSocketAt(StoreFileUnder(home));
      },
      Saves::No},
     {"FileLinksToADevice",
@@ -276,10 +246,9 @@ const StoreCase kStoreCases[] = {
          // save that wrongly followed the link replaces this one, never the
          // machine's /dev.
          const QString strDevice = root + "/null-device";
-         if (::mknod(QFile::encodeName(strDevice).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-             return QStringLiteral("cannot make a device node here");
-         QFile::link(strDevice, StoreFileUnder(home));
-         return QString();
+         const QString strReason = MakeDeviceAt(strDevice, 1, 3);
+         if (strReason.isEmpty()) QFile::link(strDevice, StoreFileUnder(home));
+         return strReason;
      },
      Saves::No},
     {"DanglingLink",
