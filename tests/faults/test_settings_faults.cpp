@@ -32,10 +32,13 @@
 
 #include "file_kinds.h"
 #include "profile.h"
+#include "score_dialog.h"
 
 #include "../app/app_fixture.h"
 #include "puzzle.h"
 #include "puzzle_checks.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -180,7 +183,32 @@ QString InReadOnlyDirectory(const QString& strHome, const QByteArray& bytes) {
     return QString();
 }
 
+// A hand edit that writes a key a second time: the first is what the game
+// wrote, and the rows keep it (the congratulations of the win on Easy move
+// the row one down).
+StoreCase KeyWrittenTwice(const char* name, const char* text, Saves saves, Entries kept) {
+    return {name,
+            [text](const QString&, QString& home) {
+                WriteFile(StoreFileUnder(home), text);
+                return QString();
+            },
+            saves, std::move(kept)};
+}
+const Entries kFirstKept = {{"score/n0-1", "First"}, {"score/t0-1", "30"}};
+
 const StoreCase kStoreCases[] = {
+    KeyWrittenTwice("TimeWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nt0-0=35\n", Saves::YesKeepingACopy,
+                    kFirstKept),
+    KeyWrittenTwice("NameWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nn0-0=Second\n", Saves::YesKeepingACopy,
+                    kFirstKept),
+    KeyWrittenTwice("RowWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nn0-0=Second\nt0-0=35\n",
+                    Saves::YesKeepingACopy, kFirstKept),
+    KeyWrittenTwice("RowWrittenAgainUnderARepeatedHeader",
+                    "[score]\nn0-0=First\nt0-0=30\n[settings]\nmode=0\n[ score ]\n n0-0 = Second\nt0-0=35\n",
+                    Saves::YesKeepingACopy, kFirstKept),
+    KeyWrittenTwice("SameKeyInTwoSectionsOrInAnotherCase",
+                    "[score]\nmode=5\nn0-0=First\nt0-0=30\nN0-0=Other\n[settings]\nmode=0\n", Saves::Yes,
+                    {{"score/n0-1", "First"}, {"score/t0-1", "30"}, {"score/mode", "5"}, {"score/N0-0", "Other"}}),
     {"GarbageBytes",
      [](const QString&, QString& home) {
          WriteFile(StoreFileUnder(home), GarbageBytes());
@@ -427,9 +455,13 @@ protected:
         g_nElapsed = 20;
         bool bSeen = false;
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&bSeen] {
-            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QObject::connect(&closer, &QTimer::timeout, [this, &bSeen] {
+            if (auto* pDialog = qobject_cast<CScoreDialog*>(QApplication::activeModalWidget())) {
                 bSeen = true;
+                for (int j = 0; j < 3; ++j) {
+                    m_shown[QStringLiteral("score/t0-%1").arg(j)] = QString::number(pDialog->m_nTime[j]);
+                    m_shown[QStringLiteral("score/n0-%1").arg(j)] = pDialog->m_strName[j];
+                }
                 pDialog->reject();
             }
         });
@@ -444,6 +476,7 @@ protected:
     QByteArray m_previousHome;
     QByteArray m_before;
     mode_t m_typeBefore = 0;
+    Entries m_shown;  // the Easy rows the congratulations showed
     HangWatch m_watch;
 };
 
@@ -494,11 +527,15 @@ TEST_P(BrokenStore, GamePlaysAndAFailedSaveIsToldOnceAndLosesNothing) {
     case Saves::YesKeepingACopy:
         EXPECT_TRUE(bSaved) << after.toStdString();
         EXPECT_EQ(FileBytes(strFile + c.copySuffix), m_before) << "the copy keeps the damaged bytes";
-        for (const auto& [key, value] : c.kept)
-            EXPECT_EQ(written.value(key).toString(), value) << key.toStdString() << " in " << after.toStdString();
         EXPECT_EQ(boxes.nNotSaved, 0);
         EXPECT_EQ(boxes.nDamaged, 1);
         break;
+    }
+    for (const auto& [key, value] : c.kept) {
+        EXPECT_EQ(written.value(key).toString(), value) << key.toStdString() << " in " << after.toStdString();
+        // The rows were read as they are kept, before any save.
+        if (key.startsWith("score/t0-") || key.startsWith("score/n0-"))
+            EXPECT_EQ(m_shown[key], value) << key.toStdString() << " in the congratulations";
     }
     if (c.check) c.check(m_strHome);
 }
