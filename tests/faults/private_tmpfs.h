@@ -65,6 +65,12 @@ inline QString MountTmpfs(const QString& strFolder, qint64 nBytes) {
     return QString();
 }
 
+inline QString MakeReadOnly(const QString& strFolder) {
+    if (::mount(nullptr, QFile::encodeName(strFolder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return private_tmpfs::Because("making the tmpfs read-only");
+    return QString();
+}
+
 inline qint64 FreeBytes(const QString& strFolder) {
     struct statvfs info {};
     if (::statvfs(QFile::encodeName(strFolder).constData(), &info) != 0) return -1;

@@ -3,7 +3,8 @@
 // mounts a 64 KiB tmpfs on FOLDER (a roomy 1 MiB one when FREE is -1) in a
 // private mount namespace, puts OLD_STORE's bytes there as the settings file
 // with mode 0640, fills the file system until FREE bytes are free (whole
-// pages), and wins on Easy in 20 s typing NAME. Then prints a line each:
+// pages; FREE "read-only" makes it read-only instead), and wins on Easy in
+// 20 s typing NAME. Then prints a line each:
 //   free N          bytes free before the save
 //   told N          how often the player was told that a save failed
 //   mode NNNN       the settings file's permission bits after, in octal
@@ -69,23 +70,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString strFolder = QString::fromLocal8Bit(argv[1]);
-    const qint64 nFree = QByteArray(argv[3]).toLongLong();
+    const bool bReadOnly = QByteArray(argv[3]) == "read-only";
+    const qint64 nFree = bReadOnly ? 0 : QByteArray(argv[3]).toLongLong();
     // Before Qt starts a thread: a user namespace takes only one.
     QString strReason = EnterPrivateMountNamespace();
     if (!strReason.isEmpty()) return Refuse("cannot make a private mount namespace here (" + strReason + ")");
     if (strReason.isEmpty()) strReason = MountTmpfs(strFolder, nFree < 0 ? kRoomy : kSmall);
     if (strReason.isEmpty()) strReason = PutOldStore(strFolder, QString::fromLocal8Bit(argv[2]));
-    if (strReason.isEmpty() && nFree >= 0) strReason = FillUntilFree(strFolder, nFree);
+    if (strReason.isEmpty() && bReadOnly) strReason = MakeReadOnly(strFolder);
+    else if (strReason.isEmpty() && nFree >= 0) strReason = FillUntilFree(strFolder, nFree);
     if (!strReason.isEmpty()) return Refuse(strReason);
 
     QApplication app(argc, argv);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(strFolder));
-    std::printf("free %lld\n", FreeBytes(strFolder));
+    if (!bReadOnly) std::printf("free %lld\n", FreeBytes(strFolder));
     int nTold = 0;
     SetProfileWriteFailureHook([&nTold](const QString&) { ++nTold; });
     WinAsPlayer(20, QString::fromLocal8Bit(argv[4]));
     std::printf("told %d\n", nTold);
-    QFile::remove(strFolder + QLatin1String("/filler"));
+    if (!bReadOnly) QFile::remove(strFolder + QLatin1String("/filler"));
     PrintWhatIsLeft(strFolder);
     return 0;
 }

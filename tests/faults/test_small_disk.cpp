@@ -2,7 +2,7 @@
 // table of free sizes is left, the settings file afterwards holds either the
 // old bytes exactly or the whole new file (as a save on a roomy disk writes
 // it), never a cut one, and the player is told exactly when it was not
-// saved. The store is near 9 KB and the win's long name makes it grow to
+// saved; a read-only one likewise. The store is near 9 KB and the win's long name makes it grow to
 // one byte over three pages, so a cut would fall inside the file. A damaged
 // store's copy is, likewise, whole or not there.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ namespace {
 constexpr qint64 kPage = 4096;
 constexpr qint64 kNewSize = 3 * kPage + 1;
 constexpr int kRunMs = 60000;
+constexpr qint64 kReadOnly = -2;
 
 // What the helper saw: its "key value" lines.
 struct SaveRun {
@@ -83,6 +84,7 @@ protected:
         s_pDir = nullptr;
     }
 
+    // nFree -1: a roomy disk; kReadOnly: a read-only one.
     static SaveRun Save(const Store& store, qint64 nFree, const QString& strName) {
         const QString strFolder = s_pDir->filePath(QStringLiteral("disk-%1").arg(s_nRuns++));
         QDir().mkpath(strFolder);
@@ -90,7 +92,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         helper.setProcessEnvironment(env);
-        helper.start(QStringLiteral(SMALL_DISK_SAVE), {strFolder, store.strPath, QString::number(nFree), strName});
+        helper.start(QStringLiteral(SMALL_DISK_SAVE), {strFolder, store.strPath, nFree == kReadOnly ? QStringLiteral("read-only") : QString::number(nFree),
+                      strName});
         SaveRun run;
         if (!helper.waitForFinished(kRunMs)) {
             helper.kill();
@@ -147,12 +150,14 @@ TEST_P(SmallDisk, ASaveIsWholeOrNotMadeAndToldExactlyWhenNotMade) {
         {"OneByteShortBesideTheLock", kNewSize - 1 + kPage, false, false},
         {"RoomForTheNewFileAndTheLock", 5 * kPage, true, false},
         {"RoomForTheCopyToo", 8 * kPage, true, true},
+        {"ReadOnly", kReadOnly, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SaveRun run = Save(store, c.nFree, store.strName);
         if (run.nExit != 0) FAIL() << Refusal(run);
-        EXPECT_EQ(run.lines.value("free").toLongLong(), c.nFree / kPage * kPage) << "tmpfs counts whole pages";
+        if (c.nFree != kReadOnly)
+            EXPECT_EQ(run.lines.value("free").toLongLong(), c.nFree / kPage * kPage) << "tmpfs counts whole pages";
         const QByteArray after = run.Bytes("file");
         const bool bSaved = after == store.reference;
         EXPECT_TRUE(bSaved || after == store.old)
