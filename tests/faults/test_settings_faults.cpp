@@ -598,6 +598,7 @@ TEST_F(SettingsFolders, CreatedPrivateWhereTheRulesSay) {
         EXPECT_EQ(ProfileFileName(), strFile);
         EXPECT_TRUE(WriteProfileInt("settings", "mode", 2));
         EXPECT_EQ(QSettings(strFile, QSettings::IniFormat).value("settings/mode").toString(), "2");
+        EXPECT_EQ(ModeOf(strFile), 0600u) << "a new settings file is private";
         for (QString strFolder = QFileInfo(strFile).absolutePath(); strFolder.startsWith(m_root + c.firstMade);
              strFolder = QFileInfo(strFolder).absolutePath())
             EXPECT_EQ(ModeOf(strFolder), 0700u) << strFolder.toStdString();
