@@ -279,6 +279,19 @@ const StoreCase kStoreCases[] = {
          return strReason;
      },
      Saves::No},
+    // A store kept elsewhere and linked in: the save replaces the target and
+    // the link stays.
+    {"FileLinksToARegularFile",
+     [](const QString& root, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         WriteFile(root + "/dotfiles/Orbwire.conf", kStoredScores);
+         QFile::link(root + "/dotfiles/Orbwire.conf", StoreFileUnder(home));
+         return QString();
+     },
+     Saves::Yes, {{"score/n0-1", "Ann"}, {"score/t0-1", "30"}}, ".damaged",
+     [](const QString& home) {
+         EXPECT_EQ(TypeAt(StoreFileUnder(home)), mode_t(S_IFLNK)) << "the link stays a link";
+     }},
     {"DanglingLink",
      [](const QString& root, QString& home) {
          QDir().mkpath(home + "/Tamberly");
