@@ -76,6 +76,9 @@ else
     "orbwire: cannot open a display: $x_mute and no Wayland compositor answered" DISPLAY=":$m"
   within 20 check "a mute Wayland compositor" "orbwire: cannot open a display: $wayland_mute" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/wayland-mute"
+  # Qt is told to skip the mute one: it would wait on it just the same.
+  within 20 check "a mute X server, then a platform Qt does not have" \
+    "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM="xcb;nowhere" DISPLAY=":$m"
   within 30 check "both mute" "orbwire: cannot open a display: $x_mute and $wayland_mute" \
     DISPLAY=":$m" WAYLAND_DISPLAY="$work/wayland-mute"
 fi
