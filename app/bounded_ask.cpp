@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ Reply AskWithin(int nSeconds, const std::function<bool()>& fnAsk) {
     }
     if (pid == 0) {
         ::close(fds[0]);
+        // Not left waiting on the server when the game is ended meanwhile.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // _exit: the child must not run the parent's exit handlers.
         ::_exit(fnAsk() ? 0 : 1);
     }
