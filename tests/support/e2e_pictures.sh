@@ -46,7 +46,8 @@ differing() {
 # beyond a steady slope: land, coasts, markers and tubes make it jump, while
 # shading alone changes it smoothly and a flat colour not at all.
 globe_measures() {
-  convert "$1" -alpha off -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '
+  convert "$1" -alpha off -background black -extent 400x400 -depth 8 rgb:- |
+    od -An -v -tu1 -w3 | awk '
     {
       x = (NR - 1) % 400; y = int((NR - 1) / 400); v = $1 + $2 + $3
       if (x == 0) { left = -1; before = -1 }
@@ -61,7 +62,9 @@ globe_measures() {
       }
       before = left; left = v
     }
-    END { printf "%.4f %.4f %.2f\n", lit / disc, dark / beyond, steps ? jumps / steps : 0 }'
+    END {
+      printf "%.4f %.4f %.2f\n", disc ? lit / disc : 0, beyond ? dark / beyond : 0, steps ? jumps / steps : 0
+    }'
 }
 
 # A lit, textured disc on black: black, flat or blank pictures are not.
