@@ -4,10 +4,11 @@
 Usage: mute_server.py FIRST_DISPLAY WAYLAND_SOCKET_PATH
 
 Claims the first free X display number from FIRST_DISPLAY on (its lock file,
-as X servers keep them, and the abstract socket libxcb tries first on Linux,
-so nothing is made under /tmp/.X11-unix), listens on the Wayland socket path,
-prints the display number and then holds every connection open without a
-word. Ends, removing what it made, when its standard input closes.
+as X servers keep them, the abstract socket libxcb tries first on Linux and,
+where the folder is there, the socket under /tmp/.X11-unix), listens on the
+Wayland socket path, prints the display number and then holds every
+connection open without a word. Ends, removing what it made, when its
+standard input closes.
 """
 import os
 import select
@@ -32,31 +33,45 @@ def claim_display(first):
             listener.close()
             os.unlink(lock)
             continue
-        return number, lock, listener
+        return number, lock, [listener] + socket_file(number)
     sys.exit("no free X display number")
 
 
+def socket_file(number):
+    path = f"/tmp/.X11-unix/X{number}"
+    if not os.path.isdir("/tmp/.X11-unix") or os.path.lexists(path):
+        return []
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        listener.bind(path)
+    except OSError:
+        listener.close()
+        return []
+    return [listener]
+
+
 def main():
-    number, lock, x11 = claim_display(int(sys.argv[1]))
+    number, lock, listeners = claim_display(int(sys.argv[1]))
     wayland_path = sys.argv[2]
     try:
         wayland = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         wayland.bind(wayland_path)
-        for listener in (x11, wayland):
+        listeners.append(wayland)
+        for listener in listeners:
             listener.listen(16)
         print(number, flush=True)
         held = []
         while True:
-            ready, _, _ = select.select([sys.stdin, x11, wayland], [], [])
+            ready, _, _ = select.select([sys.stdin] + listeners, [], [])
             if sys.stdin in ready and not sys.stdin.buffer.read1(4096):
                 return
-            for listener in (x11, wayland):
-                if listener in ready:
-                    held.append(listener.accept()[0])
+            held += [listener.accept()[0] for listener in listeners if listener in ready]
     finally:
         os.unlink(lock)
-        if os.path.exists(wayland_path):
-            os.unlink(wayland_path)
+        for listener in listeners:
+            path = listener.getsockname()
+            if isinstance(path, str) and path and os.path.exists(path):
+                os.unlink(path)
 
 
 if __name__ == "__main__":
