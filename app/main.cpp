@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "shader_cache.h"
 
 int main(int argc, char** argv) {
     // Answered before any window system is opened, so they work anywhere.
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         std::puts(answer->c_str());
         return 0;
     }
+    KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
     if (const auto problem = DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
