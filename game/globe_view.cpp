@@ -155,6 +155,7 @@ void CGlobeView::OnDestroy() {
 void CGlobeView::OnPaint() {
     QPainter dc(this);
     m_dragPacer.FrameShown();  // the refresh counts from the frame's start
+    m_keys.Glide().StepForFrame();
     const QImage frame = m_keptFrame.Current(m_keys.CursorNode());
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
@@ -163,10 +164,13 @@ void CGlobeView::OnPaint() {
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;
+    // A glide's next step comes at the screen's next refresh, as a drag's.
+    if (m_keys.Glide().Running()) m_dragPacer.RequestFrame();
 }
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {
     g_ptDragOrigin = {point.x(), point.y()};
+    m_keys.Glide().Stop();  // the drag starts from the globe as shown
     m_dragPacer.Restart();
     // The capture is the window system's implicit grab: until the release
     // every move reaches this view, also outside it.

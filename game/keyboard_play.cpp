@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game_accessibility.h"
@@ -33,9 +34,15 @@ double DegreesFromSight(const EyePoint& p) {
     return std::acos(c) * 180.0 / M_PI;
 }
 
-EyePoint NodeEye(int k) {
+// Where node k is seen once the globe is where it is heading.
+EyePoint NodeEye(const CGlobeGlide& glide, int k) {
     const CNode* p = g_pNodes[k];
-    return ToEye(p->x, p->y, p->z);
+    return ToEyeWith(glide.Heading(), p->x, p->y, p->z);
+}
+
+double SquaredDistance(const CNode* a, const CNode* b) {
+    const double dx = a->x - b->x, dy = a->y - b->y, dz = a->z - b->z;
+    return dx * dx + dy * dy + dz * dz;
 }
 
 }  // namespace
@@ -108,7 +115,7 @@ void CKeyboardPlay::ShowCursor() {
     int nBest = -1;
     double fBest = 0;
     for (int k = 0; k < g_nNodes; ++k) {
-        const EyePoint p = NodeEye(k);
+        const EyePoint p = NodeEye(m_glide, k);
         if (p.z <= 0) continue;
         const double d = p.x * p.x + p.y * p.y;
         if (nBest < 0 || d < fBest) {
@@ -126,11 +133,11 @@ void CKeyboardPlay::ShowCursor() {
 // none lies that way (only at the rim) leaves the cursor where it is.
 void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
     const CNode* pNode = g_pNodes[m_nCursor];
-    const EyePoint from = NodeEye(m_nCursor);
+    const EyePoint from = NodeEye(m_glide, m_nCursor);
     int nBest = -1;
     double fBestCos = 0;
     for (int s = 0; s < pNode->nLinks; ++s) {
-        const EyePoint to = NodeEye(pNode->links[s]->index);
+        const EyePoint to = NodeEye(m_glide, pNode->links[s]->index);
         const double dx = to.x - from.x, dy = to.y - from.y;
         const double len = std::sqrt(dx * dx + dy * dy);
         if (len == 0) continue;
@@ -148,16 +155,35 @@ void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
 // About the screen axis (fAxisX, fAxisY, 0): +y carries the front to the
 // right, +x carries it down, as a drag does.
 void CKeyboardPlay::TurnGlobeStep(double fAxisX, double fAxisY) {
-    {
-        CGLBracket gl;
-        if (!gl) return;
-        TurnOrientation(kGlobeStepDegrees, fAxisX, fAxisY, 0);
-    }
+    if (!GlideBy(kGlobeStepDegrees, fAxisX, fAxisY)) return;
+    KeepCursorInView();
     Changed();
 }
 
+// A cursor the turn carries toward the rim moves on to the nearest node on
+// the globe that stays well in view, so the ring never goes out of sight.
+void CKeyboardPlay::KeepCursorInView() {
+    if (m_nCursor < 0 || m_nCursor >= g_nNodes) return;
+    if (NodeDegreesFromSight(m_nCursor) <= kFacingLimitDegrees) return;
+    int nBest = -1;
+    double fBest = 0;
+    for (int k = 0; k < g_nNodes; ++k) {
+        if (NodeDegreesFromSight(k) > kFacingLimitDegrees) continue;
+        const double d = SquaredDistance(g_pNodes[k], g_pNodes[m_nCursor]);
+        if (nBest < 0 || d < fBest) {
+            nBest = k;
+            fBest = d;
+        }
+    }
+    if (nBest >= 0) m_nCursor = nBest;
+}
+
+double CKeyboardPlay::NodeDegreesFromSight(int k) const {
+    return DegreesFromSight(NodeEye(m_glide, k));
+}
+
 void CKeyboardPlay::BringCursorRound() {
-    const EyePoint p = NodeEye(m_nCursor);
+    const EyePoint p = NodeEye(m_glide, m_nCursor);
     const double fAngle = DegreesFromSight(p);
     if (fAngle <= kFacingLimitDegrees) return;
     // Turning about p x (0, 0, 1) carries p toward the viewer.
@@ -166,12 +192,21 @@ void CKeyboardPlay::BringCursorRound() {
         ax = 0;
         ay = 1;
     }
+    if (GlideBy(fAngle - kFacingTargetDegrees, ax, ay)) m_view.update();
+}
+
+// Sets the globe gliding on from where it is heading by a turn about the
+// screen axis (ax, ay, 0); false without a GL context.
+bool CKeyboardPlay::GlideBy(double fDegrees, double ax, double ay) {
+    double m[16];
+    std::copy(m_glide.Heading(), m_glide.Heading() + 16, m);
     {
         CGLBracket gl;
-        if (!gl) return;
-        TurnOrientation(fAngle - kFacingTargetDegrees, ax, ay, 0);
+        if (!gl) return false;
+        TurnMatrix(m, fDegrees, ax, ay, 0);
     }
-    m_view.update();
+    m_glide.HeadFor(m);
+    return true;
 }
 
 void CKeyboardPlay::OnMButtonDown(QPoint point) {
@@ -186,6 +221,7 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
 }
 
 void CKeyboardPlay::Reset() {
+    m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();
 }
