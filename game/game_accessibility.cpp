@@ -7,6 +7,7 @@
 
 #include "clock_wnd.h"
 #include "globe_view.h"
+#include "level_item_accessible.h"
 #include "node.h"
 #include "node_locks.h"
 #include "score_dialog.h"
@@ -57,7 +58,8 @@ private:
 
 class ClockAccessible : public QAccessibleWidget {
 public:
-    explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::Clock) {}
+    // A label: screen readers know no clock role, and read a label's name.
+    explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return ClockText(g_nElapsed);
@@ -69,7 +71,7 @@ QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
     if (auto* pView = dynamic_cast<CGlobeView*>(pObject)) return new GlobeAccessible(pView);
     if (pObject && pObject == g_wndClock.Window())
         return new ClockAccessible(static_cast<QWidget*>(pObject));
-    return nullptr;
+    return LevelItemInterface(pObject);
 }
 
 }  // namespace
