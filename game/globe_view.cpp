@@ -218,7 +218,7 @@ void CGlobeView::TurnNodeAt(QPoint point, void (CNode::*pfnTurn)()) {
     TurnNode(k - 1, pfnTurn);
 }
 
-void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)()) {
+void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned) {
     if (k < 0 || k >= g_nNodes || IsNodeLocked(k)) return;
     // Through a local: GCC 12 miscompiles a member-pointer call on an array
     // element under the bounds sanitizer.
@@ -227,6 +227,7 @@ void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)()) {
     const bool bSolved = UpdateLights();
     update();  // served while the congratulations dialog is open
     NotifyGlobeChanged(this);
+    if (onTurned) onTurned(bSolved);
     if (bSolved && g_bClockRunning) {
         g_bClockRunning = false;
         RecordScore();

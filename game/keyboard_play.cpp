@@ -10,7 +10,9 @@
 #include "globe_view.h"
 #include "eye_space.h"
 #include "node.h"
+#include "node_focus.h"
 #include "node_locks.h"
+#include "node_speech.h"
 #include "picking.h"
 
 namespace {
@@ -93,18 +95,13 @@ void CKeyboardPlay::Act(GameKey key) {
     case GameKey::Right: MoveCursor(1, 0); break;
     case GameKey::Up: MoveCursor(0, 1); break;
     case GameKey::Down: MoveCursor(0, -1); break;
-    case GameKey::TurnCW:
-        BringCursorRound();
-        m_view.TurnNode(m_nCursor, &CNode::RotateCW);
-        break;
-    case GameKey::TurnCCW:
-        BringCursorRound();
-        m_view.TurnNode(m_nCursor, &CNode::RotateCCW);
-        break;
+    case GameKey::TurnCW: TurnCursorNode(&CNode::RotateCW); break;
+    case GameKey::TurnCCW: TurnCursorNode(&CNode::RotateCCW); break;
     case GameKey::Lock:
         BringCursorRound();
         ToggleNodeLock(m_nCursor);
         Changed();
+        Speak(m_nCursor, LockWords(m_nCursor, NodeEye(m_glide, m_nCursor)));
         break;
     default: break;
     }
@@ -127,6 +124,19 @@ void CKeyboardPlay::ShowCursor() {
     m_nCursor = nBest;
     BringCursorRound();
     Changed();
+    Speak(m_nCursor, CursorWords());
+}
+
+void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
+    BringCursorRound();
+    if (IsNodeLocked(m_nCursor)) {
+        Speak(m_nCursor, LockedTurnWords());
+        return;
+    }
+    const int k = m_nCursor;
+    m_view.TurnNode(k, pfnTurn, [this, k](bool bSolved) {
+        Speak(k, bSolved ? SolvedWords() : TurnedWords(k, NodeEye(m_glide, k)));
+    });
 }
 
 // To the neighbour whose direction on the screen is closest to the arrow's;
@@ -150,6 +160,7 @@ void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
     if (nBest >= 0) m_nCursor = nBest;
     BringCursorRound();
     Changed();
+    Speak(m_nCursor, CursorWords());
 }
 
 // About the screen axis (fAxisX, fAxisY, 0): +y carries the front to the
@@ -158,6 +169,7 @@ void CKeyboardPlay::TurnGlobeStep(double fAxisX, double fAxisY) {
     if (!GlideBy(kGlobeStepDegrees, fAxisX, fAxisY)) return;
     KeepCursorInView();
     Changed();
+    if (m_nCursor >= 0 && m_nCursor < g_nNodes) Speak(m_nCursor, CursorWords());
 }
 
 // A cursor the turn carries toward the rim moves on to the nearest node on
@@ -218,12 +230,22 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
     if (k < 1 || k > g_nNodes) return;
     ToggleNodeLock(k - 1);
     Changed();
+    Speak(k - 1, LockWords(k - 1, NodeEye(m_glide, k - 1)));
 }
 
 void CKeyboardPlay::Reset() {
     m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();
+}
+
+// Where the cursor's node will be seen once the globe has turned.
+QString CKeyboardPlay::CursorWords() const {
+    return NodeWords(m_nCursor, NodeEye(m_glide, m_nCursor));
+}
+
+void CKeyboardPlay::Speak(int k, const QString& strLine) const {
+    SpeakOnNode(&m_view, k, strLine);
 }
 
 void CKeyboardPlay::Changed() {

@@ -10,6 +10,7 @@
 class CGlobeView;
 class CNode;
 class QKeyEvent;
+class QString;
 
 // The game keys, as read from one key press.
 enum class GameKey { None, Left, Right, Up, Down, GlobeLeft, GlobeRight, GlobeUp, GlobeDown,
@@ -47,6 +48,9 @@ private:
     bool GlideBy(double fDegrees, double ax, double ay);
     double NodeDegreesFromSight(int k) const;
     void Changed();
+    void Speak(int k, const QString& strLine) const;  // about node k
+    QString CursorWords() const;
+    void TurnCursorNode(void (CNode::*pfnTurn)());
 
     CGlobeView& m_view;
     CGlobeGlide m_glide;
