@@ -74,7 +74,7 @@ QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
     if (auto* pView = dynamic_cast<CGlobeView*>(pObject)) return new GlobeAccessible(pView);
     if (pObject && pObject == g_wndClock.Window())
         return new ClockAccessible(static_cast<QWidget*>(pObject));
-    return LevelItemInterface(pObject);
+    return LevelMenuInterface(pObject);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST_F(Accessibility, ClockIsNamedByItsTime) {
     EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("101:23"));
 }
 
-// Every level item reads as checkable, only the level in force as checked;
-// the other items stay as the toolkit reads them.
+// Every level item reads as a check box, only the level in force checked;
+// the other items read as plain menu items.
 TEST_F(Accessibility, LevelItemsAreCheckableAndTheLevelInForceChecked) {
     QMenu* pGame = Action("&New")->associatedObjects().isEmpty()
                        ? nullptr
@@ -123,7 +123,8 @@ TEST_F(Accessibility, LevelItemsAreCheckableAndTheLevelInForceChecked) {
             read.push_back(strName + (state.checkable ? (state.checked ? QStringLiteral(" checked")
                                                                      : QStringLiteral(" not checked"))
                                                       : QString()));
-            EXPECT_EQ(pItem->role(), QAccessible::MenuItem) << strName.toStdString();
+            EXPECT_EQ(pItem->role(), state.checkable ? QAccessible::CheckBox : QAccessible::MenuItem)
+                << strName.toStdString();
             EXPECT_EQ(pItem->parent()->object(), pGame);
             EXPECT_EQ(pMenu->indexOfChild(pItem), i);
         }
@@ -132,6 +133,11 @@ TEST_F(Accessibility, LevelItemsAreCheckableAndTheLevelInForceChecked) {
                                          QStringLiteral("Exit")};
         expected[1 + nLevel].replace(QStringLiteral("not checked"), QStringLiteral("checked"));
         EXPECT_EQ(read, expected) << "level " << nLevel;
+        // The menu is the child of the menu bar's item that opens it.
+        QAccessibleInterface* pOpener = pMenu->parent();
+        ASSERT_NE(pOpener, nullptr);
+        EXPECT_EQ(pOpener->object(), pGame->menuAction());
+        EXPECT_EQ(pOpener->child(0), pMenu);
         pGame->hide();
         Settle();
     }
