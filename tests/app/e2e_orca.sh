@@ -22,6 +22,7 @@ if [ -z "${ORBWIRE_E2E_OWN_BUS:-}" ]; then
 fi
 
 . "$(dirname "$0")/../support/e2e_pictures.sh"
+. "$(dirname "$0")/../support/e2e_xserver.sh"
 work=$(mktemp -d)
 pids=()
 
@@ -58,12 +59,7 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.err" 2>&1 &
-pids+=($!)
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_x
 openbox >"$work/openbox.err" 2>&1 &
 pids+=($!)
 
