@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "screen_reader_reach.h"
 
 int main(int argc, char** argv) {
     // Answered before any window system is opened, so they work anywhere.
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
         return 1;
     }
+    StayReachableByScreenReaders();
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();

@@ -9,8 +9,12 @@
 # speech-dispatcher and espeak-ng; exits 77 (skipped) when one is missing.
 set -euo pipefail
 
-game=${1:?usage: e2e_orca.sh path/to/orbwire path/to/fixed_rand.so}
-fixed_rand=${2:?usage: e2e_orca.sh path/to/orbwire path/to/fixed_rand.so}
+usage="usage: e2e_orca.sh path/to/orbwire path/to/fixed_rand.so [game-first]"
+game=${1:?$usage}
+fixed_rand=${2:?$usage}
+# game-first: the game runs before accessibility is turned on and the
+# screen reader started, as when a player turns the reader on mid-game.
+order=${3:-reader-first}
 
 for tool in Xvfb openbox xdotool dbus-run-session gdbus orca speech-dispatcher espeak-ng; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
@@ -63,25 +67,35 @@ start_private_x
 openbox >"$work/openbox.err" 2>&1 &
 pids+=($!)
 
-# Accessibility on, as a desktop with a screen reader has it.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-  fail "the accessibility bus did not start"
-
 log="$work/orca.log"
-orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
-pids+=($!)
 spoken() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *{'established.*\$//"; }
 said() { spoken | grep -Eq -- "$1"; }
-eventually said "Screen reader on" || fail "Orca did not start: $(tail -n 20 "$work/orca.err")"
 
-export QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
-LD_PRELOAD="$fixed_rand" "$game" 2>"$work/game.err" &
-pids+=($!)
+a11y_status() {  # Get IsEnabled, or Set it to $1
+  if [ $# -eq 0 ]; then
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Get org.a11y.Status IsEnabled
+  else
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<$1>"
+  fi >/dev/null || fail "the accessibility bus did not answer"
+}
+# Accessibility on, as a desktop with a screen reader has it, and Orca.
+start_reader() {
+  a11y_status true
+  orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
+  pids+=($!)
+  eventually said "Screen reader on" || fail "Orca did not start: $(tail -n 20 "$work/orca.err")"
+}
 find_window() { xdotool search --name "^ Orbwire\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window)" ]; }
-eventually has_window || fail "no window named ' Orbwire'"
-xdotool windowactivate "$(find_window)" 2>/dev/null || true
+start_game() {
+  QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    LD_PRELOAD="$fixed_rand" "$game" 2>"$work/game.err" &
+  pids+=($!)
+  eventually has_window || fail "no window named ' Orbwire'"
+  xdotool windowactivate "$(find_window)" 2>/dev/null || true
+}
 
 # Each step: the keys, then a line Orca speaks after them that matches.
 heard_from=0
@@ -97,6 +111,17 @@ expect() {  # keys... -- pattern what
 }
 
 node='(lit|not lit), (locked|not locked), [0-9]+ connections?, [0-9]+ joined, (middle|top|bottom|left|right|top left|top right|bottom left|bottom right)'
+if [ "$order" = game-first ]; then
+  a11y_status false  # the desktop's accessibility bus runs, turned off
+  start_game
+  sleep 1
+  start_reader
+  expect Down -- "^lit, not locked, [0-9]+ connections?, [0-9]+ joined" "the node the first arrow shows"
+  expect space -- "^Turned: $node\\. [0-9]+ of 12 lit" "the turned node and the lights"
+  exit 0
+fi
+start_reader
+start_game
 expect -- '^Globe canvas' "the globe when the game starts"
 expect Down -- "^lit, not locked, [0-9]+ connections?, [0-9]+ joined, (middle|top|bottom|left|right)" "the node the first arrow shows"
 expect Right -- "^$node" "the node an arrow moves to"
