@@ -23,6 +23,12 @@ void CGlobeGlide::HeadFor(const double mTo[16]) {
     m_bRunning = true;
 }
 
+void CGlobeGlide::HoldForOneFrame() {
+    if (!m_bRunning) return;
+    std::copy(g_mOrientation, g_mOrientation + 16, m_mFrom);
+    m_sinceFirstFrame.invalidate();
+}
+
 void CGlobeGlide::StepForFrame() {
     if (!m_bRunning) return;
     double t = 0;

@@ -15,6 +15,9 @@ public:
     // still shows the orientation as it is, so that what else changed (the
     // cursor's ring) is seen first against a globe that has not moved.
     void HeadFor(const double mTo[16]);
+    // Holds the globe as it is shown for the next frame, then glides on to
+    // the same end: a cursor moved during a glide is seen to move first.
+    void HoldForOneFrame();
     // Stays where the globe is shown now (a press of the mouse, New).
     void Stop() { m_bRunning = false; }
     bool Running() const { return m_bRunning; }

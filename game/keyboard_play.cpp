@@ -14,6 +14,8 @@
 #include "node_locks.h"
 #include "node_speech.h"
 #include "picking.h"
+#include "rotation_blend.h"
+#include "scene.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ constexpr double kGlobeStepDegrees = 0.33 * 30;
 // cursor walks about the front.
 constexpr double kFacingLimitDegrees = 40;
 constexpr double kFacingTargetDegrees = 20;
+// How far the globe may still have to turn when a held key acts again.
+constexpr double kRepeatSlackDegrees = 10;
 
 bool Repeats(GameKey key) {
     return key != GameKey::TurnCW && key != GameKey::TurnCCW && key != GameKey::Lock;
@@ -40,6 +44,34 @@ double DegreesFromSight(const EyePoint& p) {
 EyePoint NodeEye(const CGlobeGlide& glide, int k) {
     const CNode* p = g_pNodes[k];
     return ToEyeWith(glide.Heading(), p->x, p->y, p->z);
+}
+
+// How nearly the step from node k to node q, under mOrientation, points
+// the arrow's way on the screen: the cosine of the angle between them.
+double Along(int k, int q, const double mOrientation[16], double fArrowX, double fArrowY) {
+    const CNode* p = g_pNodes[k];
+    const CNode* r = g_pNodes[q];
+    const EyePoint from = ToEyeWith(mOrientation, p->x, p->y, p->z);
+    const EyePoint to = ToEyeWith(mOrientation, r->x, r->y, r->z);
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    return len == 0 ? 0 : (dx * fArrowX + dy * fArrowY) / len;
+}
+
+// The neighbour of node k whose direction on the screen is closest to the
+// arrow's; -1 when none lies that way (only at the rim).
+int NeighbourToward(int k, const double mOrientation[16], double fArrowX, double fArrowY) {
+    const CNode* pNode = g_pNodes[k];
+    int nBest = -1;
+    double fBestCos = 0;
+    for (int s = 0; s < pNode->nLinks; ++s) {
+        const double c = Along(k, pNode->links[s]->index, mOrientation, fArrowX, fArrowY);
+        if (c > fBestCos) {
+            fBestCos = c;
+            nBest = pNode->links[s]->index;
+        }
+    }
+    return nBest;
 }
 
 double SquaredDistance(const CNode* a, const CNode* b) {
@@ -71,6 +103,11 @@ GameKey GameKeyFor(int nKey, int nModifiers) {
 bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
     const GameKey key = GameKeyFor(event.key(), int(event.modifiers()));
     if (key == GameKey::None) return false;
+    // A held key walks on no faster than the eye can follow the globe: a
+    // repeat that comes while the globe still has a long way to turn is
+    // let go, so the picture never falls behind the cursor.
+    if (event.isAutoRepeat() && DegreesBetween(g_mOrientation, m_glide.Heading()) > kRepeatSlackDegrees)
+        return true;
     // Holding an arrow walks on; a held turn or lock key acts once, so that
     // its repeats cannot run on into the congratulations dialog.
     if (!event.isAutoRepeat() || Repeats(key)) Act(key);
@@ -142,22 +179,15 @@ void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
 // To the neighbour whose direction on the screen is closest to the arrow's;
 // none lies that way (only at the rim) leaves the cursor where it is.
 void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
-    const CNode* pNode = g_pNodes[m_nCursor];
-    const EyePoint from = NodeEye(m_glide, m_nCursor);
-    int nBest = -1;
-    double fBestCos = 0;
-    for (int s = 0; s < pNode->nLinks; ++s) {
-        const EyePoint to = NodeEye(m_glide, pNode->links[s]->index);
-        const double dx = to.x - from.x, dy = to.y - from.y;
-        const double len = std::sqrt(dx * dx + dy * dy);
-        if (len == 0) continue;
-        const double c = (dx * fArrowX + dy * fArrowY) / len;
-        if (c > fBestCos) {
-            fBestCos = c;
-            nBest = pNode->links[s]->index;
-        }
-    }
+    int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
+    // During a glide the choice is made on the globe as it will be; when the
+    // ring would then be seen to jump against the arrow on the globe as it
+    // is, the picture on screen decides instead.
+    if (nBest >= 0 && m_glide.Running() && NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY) >= 0 &&
+        Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)
+        nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY);
     if (nBest >= 0) m_nCursor = nBest;
+    m_glide.HoldForOneFrame();
     BringCursorRound();
     Changed();
     Speak(m_nCursor, CursorWords());

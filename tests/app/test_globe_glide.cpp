@@ -94,6 +94,42 @@ TEST_F(GlobeGlide, RingFirstMovesTheArrowsWayOnEveryPress) {
     }
 }
 
+// Held arrows repeat faster than a glide ends: a repeat acts only once the
+// globe has nearly turned, so the picture never falls behind, and the ring
+// still moves the arrow's way first.
+TEST_F(GlobeGlide, HeldArrowsWalkOnWithoutFallingBehind) {
+    std::mt19937 random(777);
+    for (int nLevel : {0, 2}) {
+        Level(nLevel);
+        PressAndShowOneFrame(Qt::Key_Up);
+        PlayOut();
+        int nMoves = 0, nAgainst = 0;
+        for (int i = 0; i < 60; ++i) {
+            const Arrow& arrow = kArrows[(i / 6 + random() % 2) % 4];  // runs of one arrow, as held
+            const int nFrom = View()->KeyboardPlay().CursorNode();
+            const EyePoint from = EyeOf(nFrom, g_mOrientation);
+            QKeyEvent repeat(QEvent::KeyPress, arrow.nKey, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(View(), &repeat);
+            View()->repaint();
+            const int nTo = View()->KeyboardPlay().CursorNode();
+            if (nTo != nFrom) {
+                ++nMoves;
+                const EyePoint to = EyeOf(nTo, g_mOrientation);
+                if ((to.x - from.x) * arrow.x + (to.y - from.y) * arrow.y <= 0) ++nAgainst;
+            }
+            QTest::qWait(33);  // a keyboard's repeat rate
+        }
+        PlayOut();
+        std::cout << (nLevel == 0 ? "Easy" : "Hard") << " held: " << nMoves << " moves, ring first moved against "
+                  << "the arrow " << nAgainst << " times\n";
+        EXPECT_GT(nMoves, 0);
+        EXPECT_EQ(nAgainst, 0);
+        if (nLevel == 0) EXPECT_LT(nMoves, 60) << "every Easy move turns the globe: some repeats are let go";
+        const int k = View()->KeyboardPlay().CursorNode();
+        EXPECT_LE(DegreesFromSight(EyeOf(k, g_mOrientation)), 40.5);
+    }
+}
+
 // A turn is seen over several frames, each a part of it, and what each
 // frame shows is what a click hits.
 TEST_F(GlobeGlide, TurnIsSpreadOverFramesThatClicksHit) {

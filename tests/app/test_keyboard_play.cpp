@@ -145,6 +145,7 @@ TEST_F(KeyboardGame, HeldArrowWalksAndCtrlArrowTurnsTheGlobeOnly) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(View(), &repeat);
     EXPECT_EQ(Cursor(View()), 1);
+    FinishGlide();  // a held key acts again once the globe has nearly turned
     QApplication::sendEvent(View(), &repeat);
     EXPECT_NE(Cursor(View()), 1);
     FinishGlide();
