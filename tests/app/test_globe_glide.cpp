@@ -124,7 +124,9 @@ TEST_F(GlobeGlide, HeldArrowsWalkOnWithoutFallingBehind) {
                   << "the arrow " << nAgainst << " times\n";
         EXPECT_GT(nMoves, 0);
         EXPECT_EQ(nAgainst, 0);
-        if (nLevel == 0) EXPECT_LT(nMoves, 60) << "every Easy move turns the globe: some repeats are let go";
+        if (nLevel == 0) {
+            EXPECT_LT(nMoves, 60) << "every Easy move turns the globe: some repeats are let go";
+        }
         const int k = View()->KeyboardPlay().CursorNode();
         EXPECT_LE(DegreesFromSight(EyeOf(k, g_mOrientation)), 40.5);
     }
