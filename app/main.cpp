@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "screen_reader_reach.h"
 #include "shader_cache.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
         return 1;
     }
+    StayReachableByScreenReaders();
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();

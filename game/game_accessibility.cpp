@@ -7,6 +7,9 @@
 
 #include "clock_wnd.h"
 #include "globe_view.h"
+#include "level_item_accessible.h"
+#include "node_focus.h"
+#include "node_speech.h"
 #include "node.h"
 #include "node_locks.h"
 #include "score_dialog.h"
@@ -18,22 +21,12 @@ const char* LevelWord(int nLevel) {
     return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "Unknown level";
 }
 
-bool HasBit(const CNode* pNode, int nSlot) {
-    return nSlot >= 0 && ((pNode->mask >> nSlot) & 1u) != 0;
-}
-
 QString NodeDescription(const CNode* pNode, bool bLocked) {
-    int nConnections = 0, nJoined = 0;
-    for (int s = 0; s < pNode->nLinks; ++s) {
-        if (!HasBit(pNode, s)) continue;
-        ++nConnections;
-        const CNode* pOther = pNode->links[s];
-        if (HasBit(pOther, pOther->FindLink(pNode))) ++nJoined;
-    }
+    const LinkCounts counts = CountLinks(pNode);
     return QStringLiteral("Focused node: %1 of %2 slots connected, %3 joined, %4, %5")
-        .arg(nConnections)
+        .arg(counts.nConnections)
         .arg(pNode->nLinks)
-        .arg(nJoined)
+        .arg(counts.nJoined)
         .arg(pNode->lit ? QStringLiteral("lit") : QStringLiteral("not lit"))
         .arg(bLocked ? QStringLiteral("locked") : QStringLiteral("not locked"));
 }
@@ -51,13 +44,25 @@ public:
         }
     }
 
+    // The widgets on the globe (the clock) first, then one object a node.
+    int childCount() const override { return QAccessibleWidget::childCount() + NodeChildCount(); }
+    QAccessibleInterface* child(int i) const override {
+        const int nWidgets = QAccessibleWidget::childCount();
+        return i < nWidgets ? QAccessibleWidget::child(i) : NodeChild(m_pView, i - nWidgets);
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override {
+        const int k = NodeChildIndex(pChild);
+        return k >= 0 ? QAccessibleWidget::childCount() + k : QAccessibleWidget::indexOfChild(pChild);
+    }
+
 private:
     CGlobeView* m_pView;
 };
 
 class ClockAccessible : public QAccessibleWidget {
 public:
-    explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::Clock) {}
+    // A label: screen readers know no clock role, and read a label's name.
+    explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return ClockText(g_nElapsed);
@@ -69,7 +74,7 @@ QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
     if (auto* pView = dynamic_cast<CGlobeView*>(pObject)) return new GlobeAccessible(pView);
     if (pObject && pObject == g_wndClock.Window())
         return new ClockAccessible(static_cast<QWidget*>(pObject));
-    return nullptr;
+    return LevelMenuInterface(pObject);
 }
 
 }  // namespace

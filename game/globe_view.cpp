@@ -155,6 +155,7 @@ void CGlobeView::OnDestroy() {
 void CGlobeView::OnPaint() {
     QPainter dc(this);
     m_dragPacer.FrameShown();  // the refresh counts from the frame's start
+    m_keys.Glide().StepForFrame();
     const QImage frame = m_keptFrame.Current(m_keys.CursorNode());
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
@@ -163,10 +164,13 @@ void CGlobeView::OnPaint() {
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;
+    // A glide's next step comes at the screen's next refresh, as a drag's.
+    if (m_keys.Glide().Running()) m_dragPacer.RequestFrame();
 }
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {
     g_ptDragOrigin = {point.x(), point.y()};
+    m_keys.Glide().Stop();  // the drag starts from the globe as shown
     m_dragPacer.Restart();
     // The capture is the window system's implicit grab: until the release
     // every move reaches this view, also outside it.
@@ -214,7 +218,7 @@ void CGlobeView::TurnNodeAt(QPoint point, void (CNode::*pfnTurn)()) {
     TurnNode(k - 1, pfnTurn);
 }
 
-void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)()) {
+void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned) {
     if (k < 0 || k >= g_nNodes || IsNodeLocked(k)) return;
     // Through a local: GCC 12 miscompiles a member-pointer call on an array
     // element under the bounds sanitizer.
@@ -223,6 +227,7 @@ void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)()) {
     const bool bSolved = UpdateLights();
     update();  // served while the congratulations dialog is open
     NotifyGlobeChanged(this);
+    if (onTurned) onTurned(bSolved);
     if (bSolved && g_bClockRunning) {
         g_bClockRunning = false;
         RecordScore();

@@ -3,6 +3,7 @@
 // screen and turns the player's clicks, drags and Game commands into moves.
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "drag_pacer.h"
@@ -68,8 +69,9 @@ public:
 
     // Turns node k (a store index) as a click on it would: relights, asks
     // for a repaint and congratulates on the solving turn. A locked node
-    // stays as it is.
-    void TurnNode(int k, void (CNode::*pfnTurn)());
+    // stays as it is. onTurned, when given, hears whether the turn solved
+    // the puzzle, before the congratulations.
+    void TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned = {});
     const CKeyboardPlay& KeyboardPlay() const { return m_keys; }
 
 protected:

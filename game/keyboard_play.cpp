@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game_accessibility.h"
@@ -9,8 +10,12 @@
 #include "globe_view.h"
 #include "eye_space.h"
 #include "node.h"
+#include "node_focus.h"
 #include "node_locks.h"
+#include "node_speech.h"
 #include "picking.h"
+#include "rotation_blend.h"
+#include "scene.h"
 
 namespace {
 
@@ -21,6 +26,8 @@ constexpr double kGlobeStepDegrees = 0.33 * 30;
 // cursor walks about the front.
 constexpr double kFacingLimitDegrees = 40;
 constexpr double kFacingTargetDegrees = 20;
+// How far the globe may still have to turn when a held key acts again.
+constexpr double kRepeatSlackDegrees = 10;
 
 bool Repeats(GameKey key) {
     return key != GameKey::TurnCW && key != GameKey::TurnCCW && key != GameKey::Lock;
@@ -33,9 +40,43 @@ double DegreesFromSight(const EyePoint& p) {
     return std::acos(c) * 180.0 / M_PI;
 }
 
-EyePoint NodeEye(int k) {
+// Where node k is seen once the globe is where it is heading.
+EyePoint NodeEye(const CGlobeGlide& glide, int k) {
     const CNode* p = g_pNodes[k];
-    return ToEye(p->x, p->y, p->z);
+    return ToEyeWith(glide.Heading(), p->x, p->y, p->z);
+}
+
+// How nearly the step from node k to node q, under mOrientation, points
+// the arrow's way on the screen: the cosine of the angle between them.
+double Along(int k, int q, const double mOrientation[16], double fArrowX, double fArrowY) {
+    const CNode* p = g_pNodes[k];
+    const CNode* r = g_pNodes[q];
+    const EyePoint from = ToEyeWith(mOrientation, p->x, p->y, p->z);
+    const EyePoint to = ToEyeWith(mOrientation, r->x, r->y, r->z);
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    return len == 0 ? 0 : (dx * fArrowX + dy * fArrowY) / len;
+}
+
+// The neighbour of node k whose direction on the screen is closest to the
+// arrow's; -1 when none lies that way (only at the rim).
+int NeighbourToward(int k, const double mOrientation[16], double fArrowX, double fArrowY) {
+    const CNode* pNode = g_pNodes[k];
+    int nBest = -1;
+    double fBestCos = 0;
+    for (int s = 0; s < pNode->nLinks; ++s) {
+        const double c = Along(k, pNode->links[s]->index, mOrientation, fArrowX, fArrowY);
+        if (c > fBestCos) {
+            fBestCos = c;
+            nBest = pNode->links[s]->index;
+        }
+    }
+    return nBest;
+}
+
+double SquaredDistance(const CNode* a, const CNode* b) {
+    const double dx = a->x - b->x, dy = a->y - b->y, dz = a->z - b->z;
+    return dx * dx + dy * dy + dz * dz;
 }
 
 }  // namespace
@@ -62,6 +103,11 @@ GameKey GameKeyFor(int nKey, int nModifiers) {
 bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
     const GameKey key = GameKeyFor(event.key(), int(event.modifiers()));
     if (key == GameKey::None) return false;
+    // A held key walks on no faster than the eye can follow the globe: a
+    // repeat that comes while the globe still has a long way to turn is
+    // let go, so the picture never falls behind the cursor.
+    if (event.isAutoRepeat() && DegreesBetween(g_mOrientation, m_glide.Heading()) > kRepeatSlackDegrees)
+        return true;
     // Holding an arrow walks on; a held turn or lock key acts once, so that
     // its repeats cannot run on into the congratulations dialog.
     if (!event.isAutoRepeat() || Repeats(key)) Act(key);
@@ -86,18 +132,13 @@ void CKeyboardPlay::Act(GameKey key) {
     case GameKey::Right: MoveCursor(1, 0); break;
     case GameKey::Up: MoveCursor(0, 1); break;
     case GameKey::Down: MoveCursor(0, -1); break;
-    case GameKey::TurnCW:
-        BringCursorRound();
-        m_view.TurnNode(m_nCursor, &CNode::RotateCW);
-        break;
-    case GameKey::TurnCCW:
-        BringCursorRound();
-        m_view.TurnNode(m_nCursor, &CNode::RotateCCW);
-        break;
+    case GameKey::TurnCW: TurnCursorNode(&CNode::RotateCW); break;
+    case GameKey::TurnCCW: TurnCursorNode(&CNode::RotateCCW); break;
     case GameKey::Lock:
         BringCursorRound();
         ToggleNodeLock(m_nCursor);
         Changed();
+        Speak(m_nCursor, LockWords(m_nCursor, NodeEye(m_glide, m_nCursor)));
         break;
     default: break;
     }
@@ -108,7 +149,7 @@ void CKeyboardPlay::ShowCursor() {
     int nBest = -1;
     double fBest = 0;
     for (int k = 0; k < g_nNodes; ++k) {
-        const EyePoint p = NodeEye(k);
+        const EyePoint p = NodeEye(m_glide, k);
         if (p.z <= 0) continue;
         const double d = p.x * p.x + p.y * p.y;
         if (nBest < 0 || d < fBest) {
@@ -120,44 +161,71 @@ void CKeyboardPlay::ShowCursor() {
     m_nCursor = nBest;
     BringCursorRound();
     Changed();
+    Speak(m_nCursor, CursorWords());
+}
+
+void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
+    BringCursorRound();
+    if (IsNodeLocked(m_nCursor)) {
+        Speak(m_nCursor, LockedTurnWords());
+        return;
+    }
+    const int k = m_nCursor;
+    m_view.TurnNode(k, pfnTurn, [this, k](bool bSolved) {
+        Speak(k, bSolved ? SolvedWords() : TurnedWords(k, NodeEye(m_glide, k)));
+    });
 }
 
 // To the neighbour whose direction on the screen is closest to the arrow's;
 // none lies that way (only at the rim) leaves the cursor where it is.
 void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
-    const CNode* pNode = g_pNodes[m_nCursor];
-    const EyePoint from = NodeEye(m_nCursor);
-    int nBest = -1;
-    double fBestCos = 0;
-    for (int s = 0; s < pNode->nLinks; ++s) {
-        const EyePoint to = NodeEye(pNode->links[s]->index);
-        const double dx = to.x - from.x, dy = to.y - from.y;
-        const double len = std::sqrt(dx * dx + dy * dy);
-        if (len == 0) continue;
-        const double c = (dx * fArrowX + dy * fArrowY) / len;
-        if (c > fBestCos) {
-            fBestCos = c;
-            nBest = pNode->links[s]->index;
-        }
-    }
+    int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
+    // During a glide the choice is made on the globe as it will be; when the
+    // ring would then be seen to jump against the arrow on the globe as it
+    // is, the picture on screen decides instead.
+    if (nBest >= 0 && m_glide.Running() && NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY) >= 0 &&
+        Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)
+        nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY);
     if (nBest >= 0) m_nCursor = nBest;
+    m_glide.HoldForOneFrame();
     BringCursorRound();
     Changed();
+    Speak(m_nCursor, CursorWords());
 }
 
 // About the screen axis (fAxisX, fAxisY, 0): +y carries the front to the
 // right, +x carries it down, as a drag does.
 void CKeyboardPlay::TurnGlobeStep(double fAxisX, double fAxisY) {
-    {
-        CGLBracket gl;
-        if (!gl) return;
-        TurnOrientation(kGlobeStepDegrees, fAxisX, fAxisY, 0);
-    }
+    if (!GlideBy(kGlobeStepDegrees, fAxisX, fAxisY)) return;
+    KeepCursorInView();
     Changed();
+    if (m_nCursor >= 0 && m_nCursor < g_nNodes) Speak(m_nCursor, CursorWords());
+}
+
+// A cursor the turn carries toward the rim moves on to the nearest node on
+// the globe that stays well in view, so the ring never goes out of sight.
+void CKeyboardPlay::KeepCursorInView() {
+    if (m_nCursor < 0 || m_nCursor >= g_nNodes) return;
+    if (NodeDegreesFromSight(m_nCursor) <= kFacingLimitDegrees) return;
+    int nBest = -1;
+    double fBest = 0;
+    for (int k = 0; k < g_nNodes; ++k) {
+        if (NodeDegreesFromSight(k) > kFacingLimitDegrees) continue;
+        const double d = SquaredDistance(g_pNodes[k], g_pNodes[m_nCursor]);
+        if (nBest < 0 || d < fBest) {
+            nBest = k;
+            fBest = d;
+        }
+    }
+    if (nBest >= 0) m_nCursor = nBest;
+}
+
+double CKeyboardPlay::NodeDegreesFromSight(int k) const {
+    return DegreesFromSight(NodeEye(m_glide, k));
 }
 
 void CKeyboardPlay::BringCursorRound() {
-    const EyePoint p = NodeEye(m_nCursor);
+    const EyePoint p = NodeEye(m_glide, m_nCursor);
     const double fAngle = DegreesFromSight(p);
     if (fAngle <= kFacingLimitDegrees) return;
     // Turning about p x (0, 0, 1) carries p toward the viewer.
@@ -166,12 +234,21 @@ void CKeyboardPlay::BringCursorRound() {
         ax = 0;
         ay = 1;
     }
+    if (GlideBy(fAngle - kFacingTargetDegrees, ax, ay)) m_view.update();
+}
+
+// Sets the globe gliding on from where it is heading by a turn about the
+// screen axis (ax, ay, 0); false without a GL context.
+bool CKeyboardPlay::GlideBy(double fDegrees, double ax, double ay) {
+    double m[16];
+    std::copy(m_glide.Heading(), m_glide.Heading() + 16, m);
     {
         CGLBracket gl;
-        if (!gl) return;
-        TurnOrientation(fAngle - kFacingTargetDegrees, ax, ay, 0);
+        if (!gl) return false;
+        TurnMatrix(m, fDegrees, ax, ay, 0);
     }
-    m_view.update();
+    m_glide.HeadFor(m);
+    return true;
 }
 
 void CKeyboardPlay::OnMButtonDown(QPoint point) {
@@ -183,11 +260,22 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
     if (k < 1 || k > g_nNodes) return;
     ToggleNodeLock(k - 1);
     Changed();
+    Speak(k - 1, LockWords(k - 1, NodeEye(m_glide, k - 1)));
 }
 
 void CKeyboardPlay::Reset() {
+    m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();
+}
+
+// Where the cursor's node will be seen once the globe has turned.
+QString CKeyboardPlay::CursorWords() const {
+    return NodeWords(m_nCursor, NodeEye(m_glide, m_nCursor));
+}
+
+void CKeyboardPlay::Speak(int k, const QString& strLine) const {
+    SpeakOnNode(&m_view, k, strLine);
 }
 
 void CKeyboardPlay::Changed() {

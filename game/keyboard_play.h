@@ -5,9 +5,12 @@
 // the mouse game: no cursor, no locks, nothing drawn.
 #include <QPoint>
 
+#include "globe_glide.h"
+
 class CGlobeView;
 class CNode;
 class QKeyEvent;
+class QString;
 
 // The game keys, as read from one key press.
 enum class GameKey { None, Left, Right, Up, Down, GlobeLeft, GlobeRight, GlobeUp, GlobeDown,
@@ -31,14 +34,25 @@ public:
 
     int CursorNode() const { return m_nCursor; }  // store index, -1 while hidden
 
+    // The globe's smooth turns; the view steps it before every frame.
+    CGlobeGlide& Glide() { return m_glide; }
+    const CGlobeGlide& Glide() const { return m_glide; }
+
 private:
     void Act(GameKey key);
     void ShowCursor();
     void MoveCursor(double fArrowX, double fArrowY);
     void TurnGlobeStep(double fAxisX, double fAxisY);
+    void KeepCursorInView();
     void BringCursorRound();
+    bool GlideBy(double fDegrees, double ax, double ay);
+    double NodeDegreesFromSight(int k) const;
     void Changed();
+    void Speak(int k, const QString& strLine) const;  // about node k
+    QString CursorWords() const;
+    void TurnCursorNode(void (CNode::*pfnTurn)());
 
     CGlobeView& m_view;
+    CGlobeGlide m_glide;
     int m_nCursor = -1;
 };

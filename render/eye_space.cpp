@@ -6,19 +6,27 @@
 #include <GL/gl.h>
 
 EyePoint ToEye(double x, double y, double z) {
+    return ToEyeWith(g_mOrientation, x, y, z);
+}
+
+EyePoint ToEyeWith(const double mOrientation[16], double x, double y, double z) {
     double m[16];
-    ComposeModelView(g_mDrag, g_mOrientation, m);
+    ComposeModelView(g_mDrag, mOrientation, m);
     return {m[0] * x + m[4] * y + m[8] * z + m[12],
             m[1] * x + m[5] * y + m[9] * z + m[13],
             m[2] * x + m[6] * y + m[10] * z + m[14]};
 }
 
 void TurnOrientation(double fDegrees, double ax, double ay, double az) {
+    TurnMatrix(g_mOrientation, fDegrees, ax, ay, az);
+}
+
+void TurnMatrix(double m[16], double fDegrees, double ax, double ay, double az) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     glRotated(fDegrees, ax, ay, az);
-    glMultMatrixd(g_mOrientation);
-    glGetDoublev(GL_MODELVIEW_MATRIX, g_mOrientation);
+    glMultMatrixd(m);
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
     glPopMatrix();
 }

@@ -8,8 +8,13 @@ struct EyePoint {
 
 // A point of the globe's model space under g_mDrag x g_mOrientation.
 EyePoint ToEye(double x, double y, double z);
+// The same point under g_mDrag x mOrientation: where it will be seen once
+// the globe has the orientation mOrientation.
+EyePoint ToEyeWith(const double mOrientation[16], double x, double y, double z);
 
 // g_mOrientation = R x g_mOrientation, R the turn by fDegrees about the
 // eye-space axis (ax, ay, az): the orientation a drag folds into, so that
 // a later drag, click or pick sees the globe as drawn. Needs the GL bracket.
 void TurnOrientation(double fDegrees, double ax, double ay, double az);
+// m = R x m for the same turn R, worked out as TurnOrientation does.
+void TurnMatrix(double m[16], double fDegrees, double ax, double ay, double az);

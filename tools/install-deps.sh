@@ -9,7 +9,9 @@ run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libbenchmark-dev fonts-dejavu-core qt6-wayland)
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
            appstream dpkg-dev file python3 man-db weston libweston-10-dev
-           lintian libgtk-3-bin)
+           lintian libgtk-3-bin
+           openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+           python3-pyatspi libglib2.0-bin dbus-daemon)
 
 want=("${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

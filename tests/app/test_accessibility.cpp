@@ -88,7 +88,7 @@ TEST_F(Accessibility, ClockIsNamedByItsTime) {
     g_wndClock.StartClock();
     QAccessibleInterface* pClock = QAccessible::queryAccessibleInterface(g_wndClock.Window());
     ASSERT_NE(pClock, nullptr);
-    EXPECT_EQ(pClock->role(), QAccessible::Clock);
+    EXPECT_EQ(pClock->role(), QAccessible::StaticText) << "a label: readers know no clock role";
     EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("00:00"));
     g_tFakeNow += 83;
     g_wndClock.TickClock();
@@ -96,6 +96,57 @@ TEST_F(Accessibility, ClockIsNamedByItsTime) {
     g_tFakeNow += 6000;
     g_wndClock.TickClock();
     EXPECT_EQ(pClock->text(QAccessible::Name), QStringLiteral("101:23"));
+}
+
+// Every level item reads as a check box, only the level in force checked;
+// the other items read as plain menu items.
+TEST_F(Accessibility, LevelItemsAreCheckableAndTheLevelInForceChecked) {
+    QMenu* pGame = Action("&New")->associatedObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QMenu*>(Action("&New")->associatedObjects().first());
+    ASSERT_NE(pGame, nullptr);
+    const char* kLevels[] = {"&Easy", "&Normal", "&Hard"};
+    for (int nLevel = 0; nLevel < 3; ++nLevel) {
+        Action(kLevels[nLevel])->trigger();
+        Settle();
+        pGame->popup(QPoint(0, 0));
+        Settle();
+        QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(pGame);
+        ASSERT_NE(pMenu, nullptr);
+        std::vector<QString> read;
+        for (int i = 0; i < pMenu->childCount(); ++i) {
+            QAccessibleInterface* pItem = pMenu->child(i);
+            ASSERT_NE(pItem, nullptr);
+            const QString strName = pItem->text(QAccessible::Name);
+            if (strName.isEmpty()) continue;  // a separator
+            const QAccessible::State state = pItem->state();
+            read.push_back(strName + (state.checkable ? (state.checked ? QStringLiteral(" checked")
+                                                                     : QStringLiteral(" not checked"))
+                                                      : QString()));
+            EXPECT_EQ(pItem->role(), state.checkable ? QAccessible::CheckBox : QAccessible::MenuItem)
+                << strName.toStdString();
+            EXPECT_EQ(pItem->parent()->object(), pGame);
+            EXPECT_EQ(pMenu->indexOfChild(pItem), i);
+        }
+        std::vector<QString> expected = {QStringLiteral("New"), QStringLiteral("Easy not checked"),
+                                         QStringLiteral("Normal not checked"), QStringLiteral("Hard not checked"),
+                                         QStringLiteral("Exit")};
+        expected[1 + nLevel].replace(QStringLiteral("not checked"), QStringLiteral("checked"));
+        EXPECT_EQ(read, expected) << "level " << nLevel;
+        // The menu is the child of the menu bar's item that opens it.
+        QAccessibleInterface* pOpener = pMenu->parent();
+        ASSERT_NE(pOpener, nullptr);
+        EXPECT_EQ(pOpener->object(), pGame->menuAction());
+        EXPECT_EQ(pOpener->child(0), pMenu);
+        pGame->hide();
+        Settle();
+    }
+    // The level items' actions work from the reader too.
+    QAccessibleInterface* pEasy = QAccessible::queryAccessibleInterface(Action("&Easy"));
+    ASSERT_NE(pEasy->actionInterface(), nullptr);
+    pEasy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_EQ(g_nLevel, 0);
 }
 
 // The dialog of a first win at 01:23 on Normal, read while it is open.

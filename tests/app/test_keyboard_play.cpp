@@ -46,8 +46,14 @@ std::vector<double> Orientation() { return {g_mOrientation, g_mOrientation + 16}
 
 class KeyboardGame : public RunningGame {
 protected:
+    // A key and the globe's turn after it, played out to the end.
     void Press(int nKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(View(), Qt::Key(nKey), mods);
+        FinishGlide();
+    }
+    void FinishGlide() {
+        for (int i = 0; i < 200 && View()->KeyboardPlay().Glide().Running(); ++i) QTest::qWait(5);
+        ASSERT_FALSE(View()->KeyboardPlay().Glide().Running());
     }
     void NewEasy() {
         View()->OnGameEasy();
@@ -139,8 +145,10 @@ TEST_F(KeyboardGame, HeldArrowWalksAndCtrlArrowTurnsTheGlobeOnly) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(View(), &repeat);
     EXPECT_EQ(Cursor(View()), 1);
+    FinishGlide();  // a held key acts again once the globe has nearly turned
     QApplication::sendEvent(View(), &repeat);
     EXPECT_NE(Cursor(View()), 1);
+    FinishGlide();
 
     // Ctrl+Right: the turn of a 30-pixel drag to the right, cursor kept.
     const int nCursor = Cursor(View());
