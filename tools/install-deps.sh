@@ -14,7 +14,7 @@ run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
 bench_pkgs=(libbenchmark-dev)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick
            desktop-file-utils appstream dpkg-dev file python3 man-db weston
-           lintian libgtk-3-bin bubblewrap)
+           lintian libgtk-3-bin bubblewrap locales)
 
 case $mode in
   run) want=("${run_pkgs[@]}") ;;
