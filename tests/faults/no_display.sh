@@ -23,6 +23,7 @@ check() {
       ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
       ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
       ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+      ${QT_NO_XDG_DESKTOP_PORTAL+QT_NO_XDG_DESKTOP_PORTAL="$QT_NO_XDG_DESKTOP_PORTAL"} \
       "$locpath" $locale "$@" timeout 60 "$orbwire" >"$work/out" 2>"$work/err"
   local status=$? err
   err=$(cat "$work/err")

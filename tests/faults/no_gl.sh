@@ -40,6 +40,7 @@ for locale in "${locale_cases[@]}"; do
       ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
       ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
       ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+      ${QT_NO_XDG_DESKTOP_PORTAL+QT_NO_XDG_DESKTOP_PORTAL="$QT_NO_XDG_DESKTOP_PORTAL"} \
       "$locpath" $locale "$orbwire" >"$work/out" 2>"$work/err" &
   game_pid=$!
   if ! eventually box_shown; then
