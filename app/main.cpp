@@ -5,8 +5,10 @@
 #include "puzzle_app.h"
 #include "screen_reader_reach.h"
 #include "shader_cache.h"
+#include "utf8_locale.h"
 
 int main(int argc, char** argv) {
+    UseUtf8CharacterType();
     // Answered before any window system is opened, so they work anywhere.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         std::puts(answer->c_str());
