@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "display_check.h"
+#include "gl_surface.h"
 #include "puzzle_app.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +16,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
         return 1;
     }
-    WatchPlatformStart();
-    CPuzzleApp app(argc, argv);
-    EndPlatformStartWatch();
-    return app.Run();
+    int nExit = 0;
+    {
+        WatchPlatformStart();
+        CPuzzleApp app(argc, argv);
+        EndPlatformStartWatch();
+        nExit = app.Run();
+    }
+    CloseGraphics();  // after the view has let go of its context
+    return nExit;
 }

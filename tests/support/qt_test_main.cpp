@@ -1,10 +1,12 @@
 // GoogleTest main for tests that need a Qt application. It runs on the
 // offscreen platform unless told otherwise, and points the settings store
-// at a fresh temporary directory so no test touches the user's files.
+// at a fresh temporary directory so no test touches the user's files. At the
+// end the graphics are closed, as the game closes them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "gl_surface.h"
 #include "private_settings.h"
 
 #include <cstdlib>
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
     UsePrivateSettings(settingsDir);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int nResult = RUN_ALL_TESTS();
+    CloseGraphics();
+    return nResult;
 }
