@@ -56,9 +56,9 @@ private:
 };
 
 extern COffscreenSurface g_dcGL;
+extern void* g_hRC;  // the EGLContext; null while there is none
 
 // At the program's end, after the last view is gone: ends g_dcGL and every
 // EGL display, so that the rasterizer's threads end before the program does.
 // Nothing renders afterwards.
 void CloseGraphics();
-extern void* g_hRC;  // the EGLContext; null while there is none
