@@ -2,7 +2,6 @@
 
 #include "command_line.h"
 #include "display_check.h"
-#include "gl_surface.h"
 #include "puzzle_app.h"
 
 int main(int argc, char** argv) {
@@ -16,13 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
         return 1;
     }
-    int nExit = 0;
-    {
-        WatchPlatformStart();
-        CPuzzleApp app(argc, argv);
-        EndPlatformStartWatch();
-        nExit = app.Run();
-    }
-    CloseGraphics();  // after the view has let go of its context
-    return nExit;
+    WatchPlatformStart();
+    CPuzzleApp app(argc, argv);
+    EndPlatformStartWatch();
+    return app.Run();
 }

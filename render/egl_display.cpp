@@ -2,10 +2,6 @@
 
 #include <EGL/eglext.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -48,18 +44,6 @@ bool HasExtension(const char* pszList, const char* pszName) {
 }
 
 namespace {
-
-// What OpenHeadlessDisplay has handed out, for CloseHeadlessDisplays.
-std::vector<EGLDisplay>& OpenedDisplays() {
-    static std::vector<EGLDisplay> displays;
-    return displays;
-}
-
-EGLDisplay Opened(EGLDisplay dpy) {
-    std::vector<EGLDisplay>& displays = OpenedDisplays();
-    if (std::find(displays.begin(), displays.end(), dpy) == displays.end()) displays.push_back(dpy);
-    return dpy;
-}
 
 EGLDisplay GetPlatformDisplay(EGLenum nPlatform, void* pNative) {
     auto pfnExt = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -116,46 +100,16 @@ EGLDisplay OpenHeadlessDisplay(std::string& strWhy) {
     if (HasExtension(pszClient, "EGL_MESA_platform_surfaceless")) {
         EGLDisplay dpy = GetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY);
         if (Initialise(dpy, "surfaceless", strWhy))
-            return Opened(dpy);
+            return dpy;
     }
     if (HasExtension(pszClient, "EGL_EXT_device_enumeration")
         && HasExtension(pszClient, "EGL_EXT_platform_device")) {
         EGLDisplay dpy = OpenDeviceDisplay(strWhy);
         if (dpy != EGL_NO_DISPLAY)
-            return Opened(dpy);
+            return dpy;
     }
     EGLDisplay dpy = eglGetDisplay(EGL_DEFAULT_DISPLAY);
     if (Initialise(dpy, "default", strWhy))
-        return Opened(dpy);
+        return dpy;
     return EGL_NO_DISPLAY;
-}
-
-namespace {
-
-// Keeps every loaded DRI driver mapped to the end: terminating its last
-// display would unload it, and what the driver still holds at exit would
-// then be reported from code no one can name (no library, no symbols).
-void KeepDriversLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* pInfo, size_t, void*) {
-            const std::string strName = pInfo->dlpi_name ? pInfo->dlpi_name : "";
-            const std::string strSuffix = "_dri.so";
-            if (strName.size() > strSuffix.size()
-                && strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0)
-                dlopen(strName.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
-}  // namespace
-
-void CloseHeadlessDisplays() {
-    KeepDriversLoaded();
-    for (EGLDisplay dpy : OpenedDisplays()) {
-        eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglTerminate(dpy);
-    }
-    OpenedDisplays().clear();
-    eglReleaseThread();
 }

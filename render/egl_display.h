@@ -14,10 +14,3 @@ bool HasExtension(const char* pszList, const char* pszName);
 // Mesa's surfaceless platform, the first usable EGL device, the default
 // display. EGL_NO_DISPLAY when none does, with the last failure in strWhy.
 EGLDisplay OpenHeadlessDisplay(std::string& strWhy);
-
-// Terminates every display OpenHeadlessDisplay opened and releases this
-// thread's EGL state. Mesa's software rasterizer keeps a pool of threads per
-// display (one per core) until its display is terminated: a program that
-// exits without this leaves them running while exit handlers, such as a
-// leak check, walk the process.
-void CloseHeadlessDisplays();

@@ -180,22 +180,6 @@ void COffscreenSurface::DeleteContext() {
     m_nFramebuffer = m_nColorBuffer = m_nDepthBuffer = 0;
 }
 
-void COffscreenSurface::Destroy() {
-    DeleteContext();
-    if (m_surface)
-        eglDestroySurface(m_display, m_surface);
-    m_surface = nullptr;
-    m_display = nullptr;
-    m_config = nullptr;
-    m_nPixelSize = 0;
-    m_imgRaw = QImage();
-}
-
-void CloseGraphics() {
-    g_dcGL.Destroy();
-    CloseHeadlessDisplays();
-}
-
 bool COffscreenSurface::MakeCurrent() {
     if (!m_context)
         return false;

@@ -22,7 +22,6 @@ public:
     // The context; for g_dcGL it is g_hRC. False with Error() on failure.
     bool CreateContext();
     void DeleteContext();   // deletes the context (if any); g_hRC goes null
-    void Destroy();         // the context and the pbuffer; Create starts again
 
     // The GL bracket: nothing else makes a context current.
     bool MakeCurrent();
@@ -57,8 +56,3 @@ private:
 
 extern COffscreenSurface g_dcGL;
 extern void* g_hRC;  // the EGLContext; null while there is none
-
-// At the program's end, after the last view is gone: ends g_dcGL and every
-// EGL display, so that the rasterizer's threads end before the program does.
-// Nothing renders afterwards.
-void CloseGraphics();

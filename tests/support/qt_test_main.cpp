@@ -1,14 +1,12 @@
 // GoogleTest main for tests that need a Qt application. It runs on the
 // offscreen platform unless told otherwise, and points the settings store
-// at a fresh temporary directory so no test touches the user's files. At the
-// end the graphics are closed, as the game closes them.
+// at a fresh temporary directory so no test touches the user's files.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 
-#include "gl_surface.h"
 #include "private_settings.h"
 
 #include <cstdlib>
@@ -28,7 +26,5 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    const int nResult = RUN_ALL_TESTS();
-    CloseGraphics();
-    return nResult;
+    return RUN_ALL_TESTS();
 }
