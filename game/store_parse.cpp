@@ -1,5 +1,7 @@
 #include "store_parse.h"
 
+#include "scratch_leftovers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -9,18 +11,41 @@
 
 namespace {
 
+const QLatin1String kScratchPrefix("orbwire-");
+// A copy lives for milliseconds: one untouched this long belongs to a game
+// that was killed while it used it.
+constexpr int kLeftoverSeconds = 60;
+
+// The session's runtime folder is private and in memory, where the syncs
+// QSettings makes cost nothing; then the temporary folder.
+QStringList ScratchParents() {
+    QStringList parents;
+    const QString strRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(strRuntime)) parents << strRuntime;
+    parents << QDir::tempPath();
+    return parents;
+}
+
+// Once a run, before its first copy: what killed games left there.
+void RemoveKilledGamesCopies() {
+    static const bool bDone = [] {
+        for (const QString& strParent : ScratchParents())
+            RemoveScratchLeftovers(strParent, kScratchPrefix, kLeftoverSeconds);
+        return true;
+    }();
+    (void)bDone;
+}
+
 // A folder of its own holding the text as a file, gone with the object.
 // Every copy has a new path, so QSettings' per-path cache never hands back
 // an earlier copy's entries.
 class ScratchCopy {
 public:
     ScratchCopy(const QByteArray& text, const QString& strNearFile) {
+        RemoveKilledGamesCopies();
         QStringList templates;
-        // The session's runtime folder is private and in memory, where the
-        // syncs QSettings makes cost nothing; then the temporary folder.
-        const QString strRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (QDir::isAbsolutePath(strRuntime)) templates << strRuntime + QLatin1String("/orbwire-XXXXXX");
-        templates << QDir::tempPath() + QLatin1String("/orbwire-XXXXXX");
+        for (const QString& strParent : ScratchParents())
+            templates << strParent + QLatin1Char('/') + kScratchPrefix + QLatin1String("XXXXXX");
         if (!strNearFile.isEmpty()) templates << strNearFile + QLatin1String(".XXXXXX");
         for (const QString& strTemplate : templates) {
             m_pDir = std::make_unique<QTemporaryDir>(strTemplate);

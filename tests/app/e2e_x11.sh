@@ -26,9 +26,11 @@ trap 'exit 130' INT TERM HUP
 
 # --- a private X server on a display number it picks itself. No reset when
 # the last client leaves: the server would refuse the next game while it
-# starts over, and the test starts several games one after another.
+# starts over, and the test starts several games one after another. Clients
+# reach it by its abstract socket only: a socket file would need
+# /tmp/.X11-unix, which the server makes where it is missing and leaves.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

@@ -1,18 +1,23 @@
 // Scores on disk against real processes: a writer killed at random moments
-// always leaves the old or the new complete rows, two games saving into one
+// always leaves the old or the new complete rows, and the scratch copy it
+// may leave behind is removed by the next game; two games saving into one
 // file keep each other's times, also when they save at the same instant,
 // and a lock left by a game killed in a PID namespace does not stop the
-// next one.
+// next one. The writers' runtime and temporary folders are the test's own.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -35,14 +40,86 @@ std::string Describe(const StoreEntries& entries) {
     return text.str();
 }
 
+// Sets the time a file, folder or link (not what it points to) was last
+// changed to nSeconds ago.
+void MakeOlder(const QString& strPath, int nSeconds) {
+    const timespec then[2] = {{::time(nullptr) - nSeconds, 0}, {::time(nullptr) - nSeconds, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(strPath).constData(), then, AT_SYMLINK_NOFOLLOW);
+}
+
+// The same for a folder and everything in it.
+void MakeFolderOlder(const QString& strFolder, int nSeconds) {
+    for (const QString& strEntry : QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden))
+        MakeOlder(strFolder + "/" + strEntry, nSeconds);
+    MakeOlder(strFolder, nSeconds);
+}
+
+bool IsThere(const QString& strPath) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0;
+}
+
+void WriteFile(const QString& strPath, const QByteArray& bytes) {
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << strPath.toStdString();
+    file.write(bytes);
+}
+
+// A folder as the game makes its scratch copies: private, one copy in it.
+void MakeScratchLike(const QString& strFolder, mode_t mode = 0700) {
+    ASSERT_TRUE(QDir().mkdir(strFolder));
+    ::chmod(QFile::encodeName(strFolder).constData(), mode);
+    WriteFile(strFolder + "/store.conf", "[score]\nt0-0=1\n");
+}
+
+// Things beside a killed game's copy that are not surely the game's own
+// leftovers, all an hour old unless said otherwise: none may go.
+struct Bystander {
+    const char* name;
+    std::function<void(const QString& strPath, const QString& strElsewhere)> make;
+};
+const Bystander kBystanders[] = {
+    {"orbwire-Young1", [](const QString& path, const QString&) { MakeScratchLike(path); }},
+    {"orbwire-Links1",
+     [](const QString& path, const QString& elsewhere) {
+         MakeScratchLike(elsewhere + "/linked");
+         MakeFolderOlder(elsewhere + "/linked", 3600);
+         ASSERT_TRUE(QFile::link(elsewhere + "/linked", path));
+     }},
+    {"orbwire-Other1",
+     [](const QString& path, const QString&) {
+         MakeScratchLike(path);
+         WriteFile(path + "/notes.txt", "someone else's\n");
+     }},
+    {"orbwire-Inner1",
+     [](const QString& path, const QString& elsewhere) {
+         ASSERT_TRUE(QDir().mkdir(path));
+         ::chmod(QFile::encodeName(path).constData(), 0700);
+         WriteFile(elsewhere + "/precious", "kept\n");
+         ASSERT_TRUE(QFile::link(elsewhere + "/precious", path + "/store.conf"));
+     }},
+    {"orbwire-Shared", [](const QString& path, const QString&) { MakeScratchLike(path, 0755); }},
+    {"orbwire-Plain1", [](const QString& path, const QString&) { WriteFile(path, "a file\n"); }},
+    {"keep-Abcdef", [](const QString& path, const QString&) { MakeScratchLike(path); }},
+};
+
 class ScoreProcesses : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        for (const QString& strFolder : {TempFolder(), RuntimeFolder()}) {
+            ASSERT_TRUE(QDir().mkpath(strFolder));
+            ::chmod(QFile::encodeName(strFolder).constData(), 0700);
+        }
+    }
 
     void Start(QProcess& process, const QStringList& args,
                const QStringList& prefix = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", m_home.path());
+        env.insert("TMPDIR", TempFolder());
+        if (m_bRuntimeFolder) env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+        else env.remove("XDG_RUNTIME_DIR");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -70,8 +147,32 @@ protected:
     }
 
     QString StoreFile() const { return m_home.path() + "/Tamberly/Orbwire.conf"; }
+    QString TempFolder() const { return m_home.path() + "/tmp"; }
+    QString RuntimeFolder() const { return m_home.path() + "/runtime"; }
+    // Where the writers make their scratch copies.
+    QString ScratchParent() const { return m_bRuntimeFolder ? RuntimeFolder() : TempFolder(); }
+
+    // Kills writers at random moments until one leaves a scratch copy;
+    // its folder, or nothing when none did.
+    QString CopyLeftByAKilledWriter() {
+        std::mt19937 rng(99);
+        std::uniform_int_distribution<int> delay(0, 150);
+        for (int run = 0; run < 4 * kKills; ++run) {
+            QProcess writer;
+            Start(writer, {"loop"});
+            if (!WaitForLine(writer, "writing")) return QString();
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
+            writer.kill();
+            writer.waitForFinished();
+            const QStringList left = QDir(ScratchParent()).entryList(
+                {"orbwire-*"}, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
+            if (!left.isEmpty()) return ScratchParent() + "/" + left.first();
+        }
+        return QString();
+    }
 
     QTemporaryDir m_home;
+    bool m_bRuntimeFolder = true;  // the writers have a runtime folder
 };
 
 TEST_F(ScoreProcesses, KilledWriterLeavesTheOldOrTheNewRows) {
@@ -96,6 +197,45 @@ TEST_F(ScoreProcesses, KilledWriterLeavesTheOldOrTheNewRows) {
     }
     std::printf("%d kills, %d saves in all\n", kKills, nLast + 1);
     EXPECT_GT(nLast, 0) << "the writers saved nothing";
+}
+
+TEST_F(ScoreProcesses, CopyLeftByAKilledWriterIsRemovedByTheNextStartAndNothingElse) {
+    for (const bool bRuntimeFolder : {true, false}) {
+        SCOPED_TRACE(bRuntimeFolder ? "in the runtime folder" : "in the temporary folder");
+        m_bRuntimeFolder = bRuntimeFolder;
+        const QString strParent = ScratchParent();
+        const QString strElsewhere = m_home.path() + (bRuntimeFolder ? "/elsewhere-1" : "/elsewhere-2");
+        ASSERT_TRUE(QDir().mkpath(strElsewhere));
+        // A store to read: the next game reads it as it starts.
+        QFile::remove(StoreFile());
+        QDir().mkpath(QFileInfo(StoreFile()).absolutePath());
+        WriteFile(StoreFile(), "[score]\nt0-0=99999\nn0-0=p1\n");
+
+        const QString strLeft = CopyLeftByAKilledWriter();
+        ASSERT_FALSE(strLeft.isEmpty()) << "no killed writer left a copy in " << strParent.toStdString();
+        MakeFolderOlder(strLeft, 3600);
+        for (const Bystander& b : kBystanders) {
+            b.make(strParent + "/" + b.name, strElsewhere);
+            if (std::string(b.name) != "orbwire-Young1") MakeFolderOlder(strParent + "/" + b.name, 3600);
+        }
+
+        QProcess next;
+        Start(next, {"once", "40", "Ben"});
+        ASSERT_TRUE(WaitForLine(next, "open"));
+        EXPECT_FALSE(IsThere(strLeft)) << "the killed writer's copy is still there: " << strLeft.toStdString();
+        next.write("\n");
+        ASSERT_TRUE(next.waitForFinished(60000));
+        EXPECT_EQ(next.exitCode(), 0);
+
+        for (const Bystander& b : kBystanders) EXPECT_TRUE(IsThere(strParent + "/" + b.name)) << b.name;
+        EXPECT_TRUE(IsThere(strParent + "/orbwire-Other1/notes.txt"));
+        EXPECT_TRUE(IsThere(strElsewhere + "/linked/store.conf")) << "a link was followed";
+        EXPECT_TRUE(IsThere(strElsewhere + "/precious")) << "a link was followed";
+        // Of the game's names only the bystanders': its copies went with their games.
+        const QStringList now = QDir(strParent).entryList({"orbwire-*"}, QDir::AllEntries | QDir::System |
+                                                                              QDir::NoDotAndDotDot | QDir::Hidden);
+        EXPECT_EQ(now.size(), qsizetype(std::size(kBystanders)) - 1) << now.join(' ').toStdString();
+    }
 }
 
 TEST_F(ScoreProcesses, TwoGamesSavingInTurnKeepBothTimes) {

@@ -12,6 +12,9 @@ here=$(dirname "$(readlink -f "$0")")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# lintian leaves its cache files in the temporary folder: here they go too.
+export TMPDIR="$scratch/tmp"
+mkdir "$TMPDIR"
 
 # pack BUILD_TREE OUT_DIR: the one .deb that cpack makes there.
 pack() {

@@ -6,9 +6,21 @@
 # test process (scripts and the programs they start included) inherits. A
 # per-test ENVIRONMENT cannot carry them: the discovered tests' properties
 # lose the separators between several variables.
+#
+# intercept_tls_get_addr=0: GCC 12's runtime (Debian 12) records the dynamic
+# TLS blocks of libraries loaded with dlopen, and it takes a block that
+# malloc placed at 16 bytes past a page boundary for one with an old glibc
+# header, reading the allocator's chunk header in front of it as that
+# block's start and length. The leak check then scans that made-up range and
+# its tracer dies of SIGSEGV ("Tracer caught signal 11"). The 32-byte block
+# of Mesa's swrast_dri.so lands there or not by how much was allocated
+# before it, and llvmpipe allocates per thread, one thread per core: so the
+# crash comes and goes with the number of cores. Left off, those blocks are
+# not scanned for pointers, which can only add reports, never hide one.
+# GCC 14 asks the allocator instead of guessing.
 set(ORBWIRE_SANITIZER_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sanitizer_environment.cmake CONTENT [[
-set(ENV{ASAN_OPTIONS} "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1")
+set(ENV{ASAN_OPTIONS} "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0")
 set(ENV{LSAN_OPTIONS} "suppressions=@ORBWIRE_SANITIZER_DIR@/lsan.supp:print_suppressions=0")
 set(ENV{UBSAN_OPTIONS} "suppressions=@ORBWIRE_SANITIZER_DIR@/ubsan.supp:halt_on_error=1:print_stacktrace=1")
 # Qt 6.8's X11 and Wayland platforms ask the desktop portal for its version
