@@ -10,7 +10,7 @@ else
 BUILD ?= build
 endif
 
-.PHONY: all deps test-deps configure build run test bench package install clean
+.PHONY: all deps test-deps bench-deps configure build game run test bench package install clean
 
 all: build
 
@@ -20,19 +20,30 @@ deps:
 test-deps:
 	@bash tools/install-deps.sh test
 
+bench-deps:
+	@bash tools/install-deps.sh bench
+
 configure:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_EXTRA) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
+# The game alone: what playing needs.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target orbwire
+
+run: deps game
 	@$(BUILD)/app/orbwire
 
+# The tests and the benchmarks are built when asked for (their libraries
+# are then installed); a build tree keeps them on from then on.
+test: CMAKE_EXTRA += -DORBWIRE_TESTS=ON -DORBWIRE_BENCH=ON
 test: test-deps build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-bench: deps build
+bench: CMAKE_EXTRA += -DORBWIRE_BENCH=ON
+bench: bench-deps build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 package: deps build

@@ -1,36 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orbwire needs to build (and, with "test",
-# to run its whole test suite headless). Idempotent: only what is missing
-# is installed.
+# Installs the Debian packages Orbwire needs, on Debian 12 or 13:
+#   run    what the game needs to build and run (the default)
+#   bench  that, and Google Benchmark for the programs in bench/
+#   test   that, and everything the whole test suite needs headless
+# Idempotent: only what is missing is installed.
+# Usage: install-deps.sh [run|bench|test]
 set -euo pipefail
+mode=${1:-run}
 
 run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
-          libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 libgtest-dev
-          libbenchmark-dev fonts-dejavu-core qt6-wayland)
-test_pkgs=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-           appstream dpkg-dev file python3 man-db weston libweston-10-dev
-           lintian libgtk-3-bin)
+          libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+          qt6-wayland)
+bench_pkgs=(libbenchmark-dev)
+test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick
+           desktop-file-utils appstream dpkg-dev file python3 man-db weston
+           lintian libgtk-3-bin bubblewrap)
 
-want=("${run_pkgs[@]}")
-[ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+case $mode in
+  run) want=("${run_pkgs[@]}") ;;
+  bench) want=("${run_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  test) want=("${run_pkgs[@]}" "${bench_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|bench|test]" >&2; exit 2 ;;
+esac
+
+# Root runs apt itself; a user with sudo through sudo; anyone else is told.
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    as_root=(sudo)
+  else
+    as_root=(none)
+  fi
+fi
+
+updated=no
+refresh_lists() {
+  [ $updated = no ] && [ "${as_root[*]}" != none ] || return 0
+  "${as_root[@]}" apt-get update -qq
+  updated=yes
+}
+
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" = "install ok installed" ]
+}
+
+# weston's development package is named for its major version (10 on
+# Debian 12, 14 on 13): the highest one apt offers.
+weston_dev() {
+  apt-cache pkgnames libweston- 2>/dev/null | grep -E '^libweston-[0-9]+-dev$' |
+    sort -t- -k2,2n | tail -n1
+}
+if [ "$mode" = test ]; then
+  dev=$(weston_dev)
+  [ -n "$dev" ] || { refresh_lists; dev=$(weston_dev); }
+  if [ -z "$dev" ]; then
+    echo "apt offers no libweston-N-dev; run 'sudo apt-get update' and try again." >&2
+    exit 1
+  fi
+  want+=("$dev")
+fi
 
 missing=()
 for p in "${want[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
 echo "Installing missing packages: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
-else
+if [ "${as_root[*]}" = none ]; then
   echo "Cannot install packages without root. Run this, then try again:" >&2
   echo "  sudo apt-get update && sudo ${cmd[*]}" >&2
   exit 1
 fi
+refresh_lists
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${cmd[@]}"

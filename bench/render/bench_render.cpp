@@ -118,13 +118,26 @@ BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartHard)->ArgName("clear0_globe1_markers2_tubes3")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
 
+// Whether a run has no time to keep. Google Benchmark 1.8 replaced the
+// run's error_occurred flag by skipped (an error or a skip); 1.7 has only
+// the flag. The first form exists only where the run has skipped.
+template <typename BenchRun>
+auto HasNoTime(const BenchRun& run, int) -> decltype(run.skipped, bool()) {
+    return run.skipped != decltype(run.skipped){};
+}
+
+template <typename BenchRun>
+bool HasNoTime(const BenchRun& run, long) {
+    return run.error_occurred;
+}
+
 // The console report, keeping each run's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred)
+            if (!HasNoTime(run, 0))
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
 

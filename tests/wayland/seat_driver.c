@@ -23,16 +23,32 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+#include <libweston/version.h>
 #include <wayland-server.h>
+/* The desktop API became part of libweston itself after weston 10. */
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
+
+/* From weston 12 on, positions are weston_coord pairs of doubles. */
+#if WESTON_VERSION_MAJOR >= 12
+#define WESTON_HAS_COORDS 1
+#endif
 
 /* Exported by libweston for its backends; the header that declares them is
  * not installed. */
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* ec, const char* seat_name);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+#ifdef WESTON_HAS_COORDS
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
+                            struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x, double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
 void notify_key(struct weston_seat* seat, const struct timespec* time, uint32_t key,
@@ -49,6 +65,26 @@ struct driver {
     size_t used;
 };
 
+/* Where a view's surface lies in the compositor's space. */
+static void view_position(struct weston_view* view, int* x, int* y) {
+#ifdef WESTON_HAS_COORDS
+    *x = (int)view->geometry.pos_offset.x;
+    *y = (int)view->geometry.pos_offset.y;
+#else
+    *x = (int)view->geometry.x;
+    *y = (int)view->geometry.y;
+#endif
+}
+
+static void move_pointer(struct weston_seat* seat, const struct timespec* time, double x, double y) {
+#ifdef WESTON_HAS_COORDS
+    struct weston_coord_global pos = {.c = {.x = x, .y = y}};
+    notify_motion_absolute(seat, time, pos);
+#else
+    notify_motion_absolute(seat, time, x, y);
+#endif
+}
+
 static void write_windows(struct driver* d, const char* app_id, const char* path) {
     /* Written beside and renamed, so the reader never sees half a list. */
     char tmp[4200];
@@ -64,8 +100,9 @@ static void write_windows(struct driver* d, const char* app_id, const char* path
         if (!id || strcmp(id, app_id) != 0) continue;
         const char* title = weston_desktop_surface_get_title(ds);
         struct weston_geometry g = weston_desktop_surface_get_geometry(ds);
-        fprintf(f, "%d %d %d %d %s\n", (int)view->geometry.x + g.x, (int)view->geometry.y + g.y,
-                g.width, g.height, title ? title : "");
+        int x, y;
+        view_position(view, &x, &y);
+        fprintf(f, "%d %d %d %d %s\n", x + g.x, y + g.y, g.width, g.height, title ? title : "");
     }
     fclose(f);
     rename(tmp, path);
@@ -78,7 +115,7 @@ static void run_command(struct driver* d, char* cmd) {
     int code, down;
     char app_id[256], path[3800];
     if (sscanf(cmd, "move %lf %lf", &x, &y) == 2) {
-        notify_motion_absolute(&d->seat, &now, x, y);
+        move_pointer(&d->seat, &now, x, y);
         notify_pointer_frame(&d->seat);
     } else if (sscanf(cmd, "button %d %d", &code, &down) == 2) {
         notify_button(&d->seat, &now, code,
