@@ -10,7 +10,7 @@ else
 BUILD ?= build
 endif
 
-.PHONY: all deps test-deps bench-deps configure build game run test bench package install clean
+.PHONY: all deps package-deps test-deps bench-deps configure build game run test bench package install clean
 
 all: build
 
@@ -22,6 +22,9 @@ test-deps:
 
 bench-deps:
 	@bash tools/install-deps.sh bench
+
+package-deps:
+	@bash tools/install-deps.sh package
 
 configure:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_EXTRA) >/dev/null
@@ -46,7 +49,7 @@ bench: CMAKE_EXTRA += -DORBWIRE_BENCH=ON
 bench: bench-deps build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
-package: deps build
+package: package-deps build
 	@cd $(BUILD) && cpack -G DEB
 
 install: deps build

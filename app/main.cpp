@@ -3,8 +3,10 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "utf8_locale.h"
 
 int main(int argc, char** argv) {
+    UseUtf8CharacterType();
     // Answered before any window system is opened, so they work anywhere.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         std::puts(answer->c_str());

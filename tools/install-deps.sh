@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orbwire needs, on Debian 12 or 13:
-#   run    what the game needs to build and run (the default)
-#   bench  that, and Google Benchmark for the programs in bench/
-#   test   that, and everything the whole test suite needs headless
+#   run      what the game needs to build and run (the default)
+#   package  that, and Debian's tools that make the .deb
+#   bench    that, and Google Benchmark for the programs in bench/
+#   test     all of these, and everything the whole test suite needs headless
 # Idempotent: only what is missing is installed.
-# Usage: install-deps.sh [run|bench|test]
+# Usage: install-deps.sh [run|package|bench|test]
 set -euo pipefail
 mode=${1:-run}
 
 run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
           qt6-wayland)
+package_pkgs=(dpkg-dev file)
 bench_pkgs=(libbenchmark-dev)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick
-           desktop-file-utils appstream dpkg-dev file python3 man-db weston
-           lintian libgtk-3-bin bubblewrap)
+           desktop-file-utils appstream python3 man-db weston lintian
+           libgtk-3-bin bubblewrap locales)
 
 case $mode in
   run) want=("${run_pkgs[@]}") ;;
+  package) want=("${run_pkgs[@]}" "${package_pkgs[@]}") ;;
   bench) want=("${run_pkgs[@]}" "${bench_pkgs[@]}") ;;
-  test) want=("${run_pkgs[@]}" "${bench_pkgs[@]}" "${test_pkgs[@]}") ;;
-  *) echo "usage: $0 [run|bench|test]" >&2; exit 2 ;;
+  test) want=("${run_pkgs[@]}" "${package_pkgs[@]}" "${bench_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|package|bench|test]" >&2; exit 2 ;;
 esac
 
 # Root runs apt itself; a user with sudo through sudo; anyone else is told.

@@ -23,6 +23,7 @@
 #include "picking.h"
 #include "puzzle_app.h"
 #include "scene.h"
+#include "test_store.h"
 
 // Lets posted updates and paints run.
 inline void Settle() {
@@ -32,13 +33,9 @@ inline void Settle() {
     }
 }
 
-inline QSettings Store() { return QSettings(QStringLiteral("Tamberly"), QStringLiteral("Orbwire")); }
+inline TestStore Store() { return TestStore(); }
 
-inline void ClearStore() {
-    QSettings store = Store();
-    store.clear();
-    store.sync();
-}
+inline void ClearStore() { Store()->clear(); }
 
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {

@@ -26,7 +26,7 @@ const LevelCase kLevels[] = {
     {"&Hard", 2, 162},
 };
 
-QVariant StoredMode() { return Store().value(QStringLiteral("settings/mode")); }
+QVariant StoredMode() { return Store()->value(QStringLiteral("settings/mode")); }
 
 // The level items' check marks, as the Game menu shows them.
 std::vector<bool> LevelChecks(CMainFrame* pFrame) {
@@ -44,7 +44,7 @@ TEST_P(LevelCommand, StoresTheLevelAndStartsAPuzzleOfItsSize) {
     const LevelCase& c = GetParam();
     // Every level command writes, also the level already in force.
     for (int pass = 0; pass < 2; ++pass) {
-        Store().setValue(QStringLiteral("settings/mode"), 9);
+        Store()->setValue(QStringLiteral("settings/mode"), 9);
         g_pNodes[0]->mask = 0xFF;  // no puzzle lays bits beyond six slots
         Action(c.szItem)->trigger();
         EXPECT_EQ(g_nLevel, c.nLevel);
@@ -124,7 +124,7 @@ using GameCommands = RunningGame;
 TEST_F(GameCommands, NewKeepsTheLevelWritesNothingAndRestartsOnPaint) {
     Action("&Normal")->trigger();
     Settle();
-    Store().remove(QStringLiteral("settings"));
+    Store()->remove(QStringLiteral("settings"));
     // A tilt from an earlier drag, and a clock that has run a while.
     const double tilted[16] = {1, 0, 0, 0, 0, 0.6, 0.8, 0, 0, -0.8, 0.6, 0, 0, 0, 0, 1};
     std::copy(tilted, tilted + 16, g_mOrientation);

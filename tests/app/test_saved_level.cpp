@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         ClearStore();
         if (GetParam().stored) {
-            QSettings store = Store();
-            store.setValue(QStringLiteral("settings/mode"), *GetParam().stored);
-            store.sync();
+            Store()->setValue(QStringLiteral("settings/mode"), *GetParam().stored);
         }
         g_nLevel = 1;  // whatever the last game left
         StartGame();
@@ -43,7 +41,7 @@ TEST_P(SavedLevel, DecidesTheFirstPuzzle) {
     EXPECT_EQ(g_nLevel, GetParam().nLevel);
     EXPECT_EQ(g_nNodes, GetParam().nNodes);
     // Reading never writes: a refused value stays until a level is chosen.
-    EXPECT_EQ(Store().value(QStringLiteral("settings/mode")).toString(),
+    EXPECT_EQ(Store()->value(QStringLiteral("settings/mode")).toString(),
               GetParam().stored.value_or(QString()));
 }
 

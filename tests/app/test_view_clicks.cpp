@@ -222,10 +222,10 @@ TEST_F(SolvingClick, StoresTheTimeAndTheTypedName) {
     pTimer->stop();
 
     EXPECT_FALSE(g_bClockRunning);
-    QSettings store = Store();
-    EXPECT_EQ(store.value(QStringLiteral("score/t1-0")).toInt(), 83);
-    EXPECT_EQ(store.value(QStringLiteral("score/n1-0")).toString(), QStringLiteral("Ada"));
-    EXPECT_FALSE(store.contains(QStringLiteral("score/t1-1")));
+    const TestStore store;
+    EXPECT_EQ(store->value(QStringLiteral("score/t1-0")).toInt(), 83);
+    EXPECT_EQ(store->value(QStringLiteral("score/n1-0")).toString(), QStringLiteral("Ada"));
+    EXPECT_FALSE(store->contains(QStringLiteral("score/t1-1")));
 }
 
 }  // namespace

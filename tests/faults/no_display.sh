@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # orbwire where no window system answers: one line on standard error naming
-# what was tried, exit status 1, no signal and nothing on standard output.
+# what was tried, exit status 1, no signal and nothing on standard output,
+# under every locale of locale_cases.sh.
 # QT_QPA_PLATFORM is left unset unless a case asks for a platform.
 set -u
 orbwire=$1
+here=$(dirname "$(readlink -f "$0")")
+. "$here/../support/locale_cases.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
+locpath=$(make_locales "$work/locales") || exit 1
 fail=0
+locale=""
 
 # name, expected line (a trailing * matches any rest), then VAR=value ...
 check() {
@@ -18,32 +23,34 @@ check() {
       ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
       ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
       ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-      "$@" timeout 60 "$orbwire" >"$work/out" 2>"$work/err"
+      "$locpath" $locale "$@" timeout 60 "$orbwire" >"$work/out" 2>"$work/err"
   local status=$? err
   err=$(cat "$work/err")
   # shellcheck disable=SC2053 # the expected line may end in a pattern
   if [ "$status" -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || [[ $err != $expected ]] || [ -s "$work/out" ]; then
-    echo "FAIL $name: exit status $status, standard error:"
+    echo "FAIL $name ($(locale_name "$locale")): exit status $status, standard error:"
     cat "$work/err"
     fail=1
   else
-    echo "ok   $name: $err"
+    echo "ok   $name ($(locale_name "$locale")): $err"
   fi
 }
 
 n=87
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 
-check "no DISPLAY" \
-  "orbwire: cannot open a display: DISPLAY is not set and no Wayland compositor answered"
-check "a DISPLAY nobody serves" \
-  "orbwire: cannot open a display: no X server answered at DISPLAY=:$n and no Wayland compositor answered" \
-  DISPLAY=":$n"
-check "X11 asked for without a DISPLAY" \
-  "orbwire: cannot open a display: DISPLAY is not set" QT_QPA_PLATFORM=xcb
-check "Wayland asked for without a compositor" \
-  "orbwire: cannot open a display: no Wayland compositor answered" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-9
-# A platform Qt cannot start at all: its own reason, in the same one line.
-check "a platform Qt does not have" \
-  "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM=nowhere
+for locale in "${locale_cases[@]}"; do
+  check "no DISPLAY" \
+    "orbwire: cannot open a display: DISPLAY is not set and no Wayland compositor answered"
+  check "a DISPLAY nobody serves" \
+    "orbwire: cannot open a display: no X server answered at DISPLAY=:$n and no Wayland compositor answered" \
+    DISPLAY=":$n"
+  check "X11 asked for without a DISPLAY" \
+    "orbwire: cannot open a display: DISPLAY is not set" QT_QPA_PLATFORM=xcb
+  check "Wayland asked for without a compositor" \
+    "orbwire: cannot open a display: no Wayland compositor answered" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-9
+  # A platform Qt cannot start at all: its own reason, in the same one line.
+  check "a platform Qt does not have" \
+    "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM=nowhere
+done
 exit $fail

@@ -28,6 +28,12 @@ findings=$(awk '
   inhint && /^    / { sub(/^ +/, " "); hint = hint $0; next }
   END { if (tag != "") print tag, hint }' <<<"$report")
 unexpected=$(grep -vE "^(url-not-reachable|screenshot-image-not-found|url-not-found) '?https://$host/" <<<"$findings" || true)
+# The developer is named in AppStream 1.0's form, which 1.0 (Debian 13)
+# asks for; 0.16 (Debian 12) predates the tag and says it does not know it.
+as_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if [ "$(printf '%s\n' "$as_version" 1.0 | sort -V | head -n1)" != 1.0 ]; then
+  unexpected=$(grep -vx "unknown-tag developer" <<<"$unexpected" || true)
+fi
 [ -z "$unexpected" ] || complain "appstreamcli validate --pedantic" "$unexpected"
 grep -q "^Passed: yes" <<<"$report" || [ -n "$findings" ] ||
   complain "appstreamcli validate gave no verdict" "$report"

@@ -50,10 +50,23 @@ if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian found errors or warnings"; f
 
 # --- the desktop entry starts the game, for a user and with root's PATH
 # (on Wayland under the entry's id, when the seat module is there)
+# Each launch runs in private mount and process namespaces, with the
+# package's games folder over /usr/games: nothing outside sees it, and every
+# process it starts ends with it. unshare makes them on a plain machine;
+# inside a container or sandbox, which refuses a fresh /proc in a new user
+# namespace, bwrap makes them and keeps the /proc it has.
+in_namespaces() {
+  if unshare --map-root-user --mount --pid --fork --mount-proc true 2>/dev/null; then
+    unshare --map-root-user --mount --pid --fork --mount-proc \
+      bash -c 'mount --bind "$1/usr/games" /usr/games && shift && exec "$@"' - "$@"
+  else
+    bwrap --dev-bind / / --bind "$1/usr/games" /usr/games --unshare-pid --die-with-parent \
+      "${@:2}"
+  fi
+}
 for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
             /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin; do
-  unshare --map-root-user --mount --pid --fork --mount-proc \
-    bash "$here/launch_entry.sh" "$scratch/root" "$path" "$driver" ||
+  in_namespaces "$scratch/root" bash "$here/launch_entry.sh" "$scratch/root" "$path" "$driver" ||
     fail "the desktop entry did not start the game with PATH=$path"
 done
 

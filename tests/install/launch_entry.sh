@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Started by the package check in private mount and process namespaces
-# (unshare): the unpacked package's games folder is mounted over /usr/games,
-# as if the package were installed, and gtk-launch must find the desktop
+# with the unpacked package's games folder mounted over /usr/games, as if
+# the package were installed; gtk-launch must find the desktop
 # entry and start the game with the given PATH. With the seat-driver module
 # this happens in a headless weston session, where the game's window must
 # come up under the entry's id; without it in Xvfb, the game off screen.
@@ -13,7 +13,8 @@ here=$(dirname "$(readlink -f "$0")")
 app_id=com.tamberly.Orbwire
 . "$here/../support/e2e_pictures.sh"
 
-mount --bind "$root/usr/games" /usr/games
+[ /usr/games/orbwire -ef "$root/usr/games/orbwire" ] ||
+  fail "the package's games folder is not mounted over /usr/games"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_DIRS=$root/usr/share XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
