@@ -50,8 +50,8 @@ installed() {
 # weston's development package is named for its major version (10 on
 # Debian 12, 14 on 13): the highest one apt offers.
 weston_dev() {
-  apt-cache pkgnames libweston- 2>/dev/null | grep -E '^libweston-[0-9]+-dev$' |
-    sort -t- -k2,2n | tail -n1
+  { apt-cache pkgnames libweston- 2>/dev/null || true; } |
+    { grep -E '^libweston-[0-9]+-dev$' || true; } | sort -t- -k2,2n | tail -n1
 }
 if [ "$mode" = test ]; then
   dev=$(weston_dev)

@@ -24,19 +24,17 @@
 #include <unistd.h>
 
 #include <libweston/libweston.h>
-#include <libweston/version.h>
 #include <wayland-server.h>
-/* The desktop API became part of libweston itself after weston 10. */
+/* weston 10's desktop API is a library of its own; newer ones (14 on
+ * Debian 13) have it in libweston. */
 #if __has_include(<libweston/desktop.h>)
 #include <libweston/desktop.h>
 #else
 #include <libweston-desktop/libweston-desktop.h>
 #endif
 
-/* From weston 12 on, positions are weston_coord pairs of doubles. */
-#if WESTON_VERSION_MAJOR >= 12
-#define WESTON_HAS_COORDS 1
-#endif
+/* WESTON_HAS_COORDS, from the build: positions are weston_coord pairs of
+ * doubles (weston 14), not the plain numbers of weston 10. */
 
 /* Exported by libweston for its backends; the header that declares them is
  * not installed. */
