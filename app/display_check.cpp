@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include "bounded_ask.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
@@ -39,6 +41,11 @@ struct Answer {
     std::string strWhy;  // when it does not
 };
 
+// A server that accepts and never answers would hold the start without a
+// word; a live one answers far sooner.
+constexpr int kAnswerSeconds = 5;
+const std::string kSilence = " did not answer within 5 seconds";
+
 // "-display NAME" on the command line, as Qt's X11 platform takes it, else
 // DISPLAY.
 QByteArray X11Display(int argc, char** argv) {
@@ -47,8 +54,7 @@ QByteArray X11Display(int argc, char** argv) {
     return qgetenv("DISPLAY");
 }
 
-Answer AskX11(const QByteArray& display) {
-    if (display.isEmpty()) return {false, "DISPLAY is not set"};
+bool X11Answers(const QByteArray& display) {
     const Library xcb("libxcb.so.1");
     using Connect = void*(const char*, int*);
     using HasError = int(void*);
@@ -56,11 +62,25 @@ Answer AskX11(const QByteArray& display) {
     auto* pConnect = xcb.Function<Connect>("xcb_connect");
     auto* pHasError = xcb.Function<HasError>("xcb_connection_has_error");
     auto* pDisconnect = xcb.Function<Disconnect>("xcb_disconnect");
-    if (!pConnect || !pHasError || !pDisconnect) return {true, {}};  // cannot tell: Qt tries
+    if (!pConnect || !pHasError || !pDisconnect) return true;  // cannot tell: Qt tries
     void* pConnection = pConnect(display.constData(), nullptr);
     const bool bAnswers = pConnection && pHasError(pConnection) == 0;
     if (pConnection) pDisconnect(pConnection);
-    return {bAnswers, "no X server answered at DISPLAY=" + display.toStdString()};
+    return bAnswers;
+}
+
+Answer AskX11(const QByteArray& display) {
+    if (display.isEmpty()) return {false, "DISPLAY is not set"};
+    const std::string strAt = "DISPLAY=" + display.toStdString();
+    switch (AskWithin(kAnswerSeconds, [&] { return X11Answers(display); })) {
+    case Reply::Yes:
+        return {true, {}};
+    case Reply::Silent:
+        return {false, "the X server at " + strAt + kSilence};
+    case Reply::No:
+        break;
+    }
+    return {false, "no X server answered at " + strAt};
 }
 
 bool QtHasWaylandPlugin() {
@@ -75,20 +95,39 @@ bool QtHasWaylandPlugin() {
     return false;
 }
 
-Answer AskWayland() {
+// Connecting alone proves little: the socket takes connections even when
+// no one reads them. One round trip is what Qt's plugin waits for first.
+bool WaylandAnswers() {
     const Library wayland("libwayland-client.so.0");
     using Connect = void*(const char*);
+    using Roundtrip = int(void*);
     using Disconnect = void(void*);
     auto* pConnect = wayland.Function<Connect>("wl_display_connect");
+    auto* pRoundtrip = wayland.Function<Roundtrip>("wl_display_roundtrip");
     auto* pDisconnect = wayland.Function<Disconnect>("wl_display_disconnect");
-    bool bAnswers = false;
-    if (pConnect && pDisconnect) {
-        if (void* pDisplay = pConnect(nullptr)) {
-            pDisconnect(pDisplay);
-            bAnswers = true;
-        }
+    if (!pConnect || !pRoundtrip || !pDisconnect) return false;
+    void* pDisplay = pConnect(nullptr);
+    if (!pDisplay) return false;
+    // A socket handed over in WAYLAND_SOCKET is shared with the game: a
+    // request from here would put Qt's own out of step.
+    const bool bAnswers = qEnvironmentVariableIsSet("WAYLAND_SOCKET") || pRoundtrip(pDisplay) >= 0;
+    pDisconnect(pDisplay);
+    return bAnswers;
+}
+
+Answer AskWayland() {
+    switch (AskWithin(kAnswerSeconds, WaylandAnswers)) {
+    case Reply::Yes:
+        break;
+    case Reply::Silent: {
+        const std::string strAt = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                      ? "wayland-0"  // libwayland's default
+                                      : "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY").toStdString();
+        return {false, "the Wayland compositor at " + strAt + kSilence};
     }
-    if (!bAnswers) return {false, "no Wayland compositor answered"};
+    case Reply::No:
+        return {false, "no Wayland compositor answered"};
+    }
     if (!QtHasWaylandPlugin()) return {false, "Qt's Wayland platform plugin is not installed"};
     return {true, {}};
 }
@@ -101,17 +140,37 @@ Answer Ask(const std::string& strName, int argc, char** argv) {
     return strName == "xcb" ? AskX11(X11Display(argc, argv)) : AskWayland();
 }
 
+// Where "-platform NAME" is on the command line (the last one counts, as
+// for Qt), or 0.
+int PlatformArgument(int argc, char** argv) {
+    int nAt = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) nAt = i + 1;
+    return nAt;
+}
+
 // "-platform NAME" on the command line, else QT_QPA_PLATFORM: a list
 // separated by ';', each name perhaps with ":options".
-std::vector<std::string> AskedPlatforms(int argc, char** argv) {
-    QByteArray asked = qgetenv("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            asked = argv[i + 1];
-    std::vector<std::string> names;
+QList<QByteArray> AskedPlatforms(int argc, char** argv) {
+    const int nAt = PlatformArgument(argc, argv);
+    const QByteArray asked = nAt ? QByteArray(argv[nAt]) : qgetenv("QT_QPA_PLATFORM");
+    QList<QByteArray> entries;
     for (const QByteArray& entry : asked.split(';'))
-        if (!entry.trimmed().isEmpty()) names.push_back(entry.trimmed().split(':').first().toStdString());
-    return names;
+        if (!entry.trimmed().isEmpty()) entries << entry.trimmed();
+    return entries;
+}
+
+std::string PlatformName(const QByteArray& entry) {
+    return entry.split(':').first().toStdString();
+}
+
+// Qt tries the platforms in order, and one that failed here may be one it
+// would wait on for ever: it is told to start with the first that answered.
+void StartQtWith(const QList<QByteArray>& entries, int argc, char** argv) {
+    static QByteArray list;
+    list = entries.join(';');
+    qputenv("QT_QPA_PLATFORM", list);
+    if (const int nAt = PlatformArgument(argc, argv)) argv[nAt] = list.data();
 }
 
 // Qt's own choice when nothing is asked: X11, or Wayland in a Wayland
@@ -161,22 +220,23 @@ void ExitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 std::optional<std::string> DisplayProblem(int argc, char** argv) {
-    const std::vector<std::string> asked = AskedPlatforms(argc, argv);
-    std::vector<std::string> names = asked;
-    if (names.empty()) {
-        names.push_back(QtDefaultPlatform());
-        names.push_back(names.front() == "xcb" ? "wayland" : "xcb");
+    QList<QByteArray> entries = AskedPlatforms(argc, argv);
+    if (entries.isEmpty()) {
+        const std::string strFirst = QtDefaultPlatform();
+        entries << QByteArray(strFirst.c_str()) << QByteArray(strFirst == "xcb" ? "wayland" : "xcb");
     }
     std::vector<std::string> reasons;
-    for (const std::string& strName : names) {
-        if (!IsDisplayPlatform(strName)) return std::nullopt;
-        const Answer answer = Ask(strName, argc, argv);
-        if (answer.bAnswers) {
-            // Qt would not have found this one by itself.
-            if (asked.empty() && strName != names.front()) qputenv("QT_QPA_PLATFORM", strName.c_str());
-            return std::nullopt;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const std::string strName = PlatformName(entries[i]);
+        if (IsDisplayPlatform(strName)) {
+            const Answer answer = Ask(strName, argc, argv);
+            if (!answer.bAnswers) {
+                reasons.push_back(answer.strWhy);
+                continue;
+            }
         }
-        reasons.push_back(answer.strWhy);
+        if (i > 0) StartQtWith(entries.mid(i), argc, argv);
+        return std::nullopt;
     }
     return Joined(reasons);
 }

@@ -9,6 +9,8 @@
 // display's (offscreen, VNC, ...: Qt's own business). Otherwise what was
 // tried, for "orbwire: cannot open a display: ...". With no platform asked
 // for, X11 and Wayland are both tried, and the one that answers is used.
+// A display that takes the connection and gives no answer within 5 seconds
+// counts as not answering.
 std::optional<std::string> DisplayProblem(int argc, char** argv);
 
 // While the application object is made: a platform that fails anyway ends

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "shader_cache.h"
 #include "utf8_locale.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         std::puts(answer->c_str());
         return 0;
     }
+    KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
     if (const auto problem = DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());

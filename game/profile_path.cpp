@@ -1,36 +1,22 @@
 #include "profile_path.h"
 
+#include "user_home.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
 namespace {
 
-bool IsUsableHome(const QString& strPath) {
-    return QDir::isAbsolutePath(strPath) && QDir::cleanPath(strPath) != QLatin1String("/");
-}
-
-QString HomeFolder() {
-    const QString strHome = qEnvironmentVariable("HOME");
-    if (IsUsableHome(strHome)) return strHome;
-    if (const passwd* pEntry = ::getpwuid(::getuid())) {
-        const QString strEntry = QFile::decodeName(pEntry->pw_dir);
-        if (IsUsableHome(strEntry)) return strEntry;
-    }
-    return QString();
-}
-
 // A relative XDG_CONFIG_HOME is invalid by the rules and ignored.
 QString ConfigHome() {
     const QString strXdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (QDir::isAbsolutePath(strXdg)) return strXdg;
-    const QString strHome = HomeFolder();
+    const QString strHome = UserHome();
     return strHome.isEmpty() ? QString() : strHome + QLatin1String("/.config");
 }
 

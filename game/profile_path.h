@@ -1,8 +1,7 @@
 #pragma once
 // Where the settings file lives, by the XDG base directory rules:
-// $XDG_CONFIG_HOME when it is absolute, else ~/.config, with the home taken
-// from HOME or, when that is unset or not absolute, from the user database.
-// The root directory is never taken for a home.
+// $XDG_CONFIG_HOME when it is absolute, else ~/.config in the player's home
+// (user_home.h).
 #include <QString>
 
 // "<config home>/Tamberly/Orbwire.conf", or empty when there is no home.

@@ -1,17 +1,15 @@
 #include "store_access.h"
 
 #include "profile_path.h"
+#include "store_lock.h"
 #include "store_salvage.h"
+#include "store_write.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 #include <chrono>
 
@@ -50,8 +48,9 @@ void RemoveLeftovers(const QString& strFileName) {
 }
 
 // Keeps the bytes in "<file>.damaged" (then -2, -3, ...), never over an
-// earlier copy; a copy that already holds these bytes serves again.
-// Empty when no copy could be made.
+// earlier copy; a copy that already holds these bytes serves again. The
+// copy is whole on the disk before the damaged file is replaced. Empty
+// when no copy could be made.
 QString KeepDamagedCopy(const QString& strFileName, const QByteArray& bytes) {
     for (int n = 1; n <= 100; ++n) {
         const QString strCopy = strFileName + QLatin1String(".damaged") +
@@ -59,19 +58,13 @@ QString KeepDamagedCopy(const QString& strFileName, const QByteArray& bytes) {
         const StoreFile existing = ReadStoreFile(strCopy);
         if (existing.kind == StoreKind::Regular && existing.bytes == bytes) return strCopy;
         if (existing.kind != StoreKind::Missing) continue;
-        QFile copy(strCopy);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) continue;
-        // On the disk before the damaged file is replaced.
-        if (copy.write(bytes) == bytes.size() && copy.flush() && ::fsync(copy.handle()) == 0) return strCopy;
-        copy.remove();
-        return QString();
+        switch (WriteNewFileWhole(strCopy, bytes, strFileName)) {
+        case NewFileResult::Written: return strCopy;
+        case NewFileResult::Exists: continue;  // made this moment by someone else
+        case NewFileResult::Failed: return QString();
+        }
     }
     return QString();
-}
-
-bool ReplaceFile(const QString& strFileName, const QByteArray& text) {
-    QSaveFile file(strFileName);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 }  // namespace
@@ -98,9 +91,8 @@ LoadedStore LoadStore(const QString& strFileName) {
 SaveOutcome SaveStore(const QString& strFileName, const StoreEdit& edit) {
     SaveOutcome outcome;
     if (strFileName.isEmpty() || !MakeFolderFor(strFileName)) return outcome;
-    QLockFile lock(strFileName + QLatin1String(".lock"));
-    lock.setStaleLockTime(kStaleLock);
-    if (!lock.tryLock(kLockWait)) return outcome;
+    const auto lock = LockStore(strFileName, kLockWait, kStaleLock);
+    if (!lock) return outcome;
     RemoveLeftovers(strFileName);
 
     const LoadedStore store = LoadStore(strFileName);
@@ -115,6 +107,6 @@ SaveOutcome SaveStore(const QString& strFileName, const StoreEdit& edit) {
         if (outcome.strBackup.isEmpty()) return outcome;  // never lose the only copy
     }
     const auto text = StoreTextWithChanges(store.text, changes, strFileName);
-    outcome.bSaved = text && ReplaceFile(strFileName, *text);
+    outcome.bSaved = text && ReplaceFileWhole(strFileName, *text);
     return outcome;
 }

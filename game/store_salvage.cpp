@@ -1,7 +1,11 @@
 #include "store_salvage.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <QStringDecoder>
+
+#include <cctype>
 
 namespace {
 
@@ -55,27 +59,95 @@ QList<QByteArray> LinesOf(QByteArray text) {
     return lines;
 }
 
+bool IsHexRun(const QByteArray& text, qsizetype from, qsizetype length) {
+    if (from + length > text.size()) return false;
+    for (qsizetype i = from; i < from + length; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+// A section or entry name as QSettings reads it: trimmed, with its %XX and
+// %UXXXX escapes undone, letter case kept.
+QString UnescapedName(const QByteArray& name) {
+    const QByteArray text = name.trimmed();
+    QString unescaped;
+    QByteArray run;  // plain bytes, UTF-8
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool bWide = text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'U' && IsHexRun(text, i + 2, 4);
+        const bool bNarrow = !bWide && text[i] == '%' && IsHexRun(text, i + 1, 2);
+        if (!bWide && !bNarrow) {
+            run += text[i];
+            continue;
+        }
+        unescaped += QString::fromUtf8(run);
+        run.clear();
+        const qsizetype digits = bWide ? 4 : 2;
+        unescaped += QChar(char16_t(text.mid(i + 1 + (bWide ? 1 : 0), digits).toUShort(nullptr, 16)));
+        i += digits + (bWide ? 1 : 0);
+    }
+    return unescaped + QString::fromUtf8(run);
+}
+
+// The full key QSettings gives an entry line under a section: sections of
+// the same name are one, and [General] is the top level.
+QString FullKey(const QString& strSection, const QByteArray& line) {
+    const QString strEntry = UnescapedName(line.left(line.indexOf('=')));
+    return strSection.isEmpty() ? strEntry : strSection + QLatin1Char('/') + strEntry;
+}
+
+QString SectionName(const QByteArray& line) {
+    const QByteArray text = line.trimmed();
+    const QString strName = UnescapedName(text.mid(1, text.size() - 2));
+    return strName == QLatin1String("General") ? QString() : strName;
+}
+
+// Each line of the text, kept or not: damaged lines, entries under a
+// damaged header, and every entry after the first of its key (QSettings
+// would keep the last, dropping what the game wrote first).
+struct JudgedText {
+    QList<QByteArray> kept;
+    bool bDamaged = false;
+};
+
+JudgedText Judge(const QByteArray& text) {
+    JudgedText judged;
+    QSet<QString> keys;
+    QString strSection;
+    bool bInDamagedSection = false;
+    for (const QByteArray& line : LinesOf(text)) {
+        const LineKind kind = KindOf(line);
+        if (kind == LineKind::Damaged) {
+            judged.bDamaged = true;
+            // A header that is itself damaged hides which section follows.
+            if (line.trimmed().startsWith('[')) bInDamagedSection = true;
+            continue;
+        }
+        if (kind == LineKind::Section) {
+            bInDamagedSection = false;
+            strSection = SectionName(line);
+        }
+        if (kind == LineKind::Entry) {
+            if (bInDamagedSection) continue;
+            const QString strKey = FullKey(strSection, line);
+            if (keys.contains(strKey)) {
+                judged.bDamaged = true;
+                continue;
+            }
+            keys.insert(strKey);
+        }
+        judged.kept.append(line);
+    }
+    return judged;
+}
+
 }  // namespace
 
 bool IsSoundStoreText(const QByteArray& text) {
-    for (const QByteArray& line : LinesOf(text))
-        if (KindOf(line) == LineKind::Damaged) return false;
-    return true;
+    return !Judge(text).bDamaged;
 }
 
 QByteArray SoundLinesOf(const QByteArray& text) {
     QByteArray sound;
-    bool bInDamagedSection = false;
-    for (const QByteArray& line : LinesOf(text)) {
-        const LineKind kind = KindOf(line);
-        if (kind == LineKind::Section || kind == LineKind::Damaged) {
-            // A header that is itself damaged hides which section follows.
-            if (kind == LineKind::Section || line.trimmed().startsWith('['))
-                bInDamagedSection = kind == LineKind::Damaged;
-            if (kind == LineKind::Damaged) continue;
-        }
-        if (kind == LineKind::Entry && bInDamagedSection) continue;
-        sound += line + '\n';
-    }
+    for (const QByteArray& line : Judge(text).kept) sound += line + '\n';
     return sound;
 }

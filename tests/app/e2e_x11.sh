@@ -69,20 +69,8 @@ shot() {  # the 400 x 400 picture, as $work/$1.png
 }
 
 drawn() { shot start && globe_drawn "$work/start.png"; }
-if ! eventually drawn; then
-  # Say what was on the screen, then give the game one more start: a second
-  # failure is the game's, a first alone may be the server's.
-  what="window $(xdotool getwindowgeometry "$win" 2>&1 | tr '\n' ' '); picture $(describe_picture "$work/start.png")"
-  echo "the first start drew no globe: $what" >&2
-  [ -n "${E2E_SHOTS_DIR:-}" ] && cp "$work/start.png" "$E2E_SHOTS_DIR/first-start.png" 2>/dev/null
-  kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null || true
-  "$game" 2>"$work/game.err" &
-  game_pid=$!
-  eventually has_window " Orbwire" || fail "no window named ' Orbwire' at the second start"
-  win=$(find_window " Orbwire")
-  eventually drawn ||
-    fail "the globe was not drawn (corners dark, textured disc): $what; again: $(describe_picture "$work/start.png")"
-fi
+eventually drawn ||
+  fail "the globe was not drawn: window $(xdotool getwindowgeometry "$win" 2>&1 | tr '\n' ' '); picture $(describe_picture "$work/start.png")"
 
 # --- the thin border: a dark line on all four sides of the picture, with
 # the light menu bar above it

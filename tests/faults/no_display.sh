@@ -53,4 +53,43 @@ for locale in "${locale_cases[@]}"; do
   check "a platform Qt does not have" \
     "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM=nowhere
 done
+
+# The mute displays once, with LANG unset: each takes its five seconds.
+locale=""
+# A display that takes the connection and never answers: the game gives up
+# after 5 seconds with the same one line. The servers are this test's own
+# and end with it (their standard input closes).
+exec {mute_input}> >(python3 "$(dirname "$0")/mute_server.py" $((n + 1)) "$work/wayland-mute" >"$work/mute")
+for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.1; done
+m=$(cat "$work/mute")
+silent="did not answer within 5 seconds"
+# bound name ...: the check of name ended within bound seconds
+within() {
+  local bound=$1 start=$SECONDS
+  shift
+  "$@"
+  if [ $((SECONDS - start)) -gt "$bound" ]; then
+    echo "FAIL $2: took $((SECONDS - start)) seconds"
+    fail=1
+  fi
+}
+if [ -z "$m" ]; then
+  echo "FAIL: the mute servers did not start"
+  fail=1
+else
+  x_mute="the X server at DISPLAY=:$m $silent"
+  wayland_mute="the Wayland compositor at WAYLAND_DISPLAY=$work/wayland-mute $silent"
+  within 20 check "a mute X server" "orbwire: cannot open a display: $x_mute" \
+    QT_QPA_PLATFORM=xcb DISPLAY=":$m"
+  within 20 check "a mute X server and no Wayland" \
+    "orbwire: cannot open a display: $x_mute and no Wayland compositor answered" DISPLAY=":$m"
+  within 20 check "a mute Wayland compositor" "orbwire: cannot open a display: $wayland_mute" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/wayland-mute"
+  # Qt is told to skip the mute one: it would wait on it just the same.
+  within 20 check "a mute X server, then a platform Qt does not have" \
+    "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM="xcb;nowhere" DISPLAY=":$m"
+  within 30 check "both mute" "orbwire: cannot open a display: $x_mute and $wayland_mute" \
+    DISPLAY=":$m" WAYLAND_DISPLAY="$work/wayland-mute"
+fi
+exec {mute_input}>&-
 exit $fail

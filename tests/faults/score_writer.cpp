@@ -10,12 +10,14 @@
 //                                 at the same instant
 //   score_writer hold-lock        takes the store's lock as a saving game
 //                                 does and dies holding it
+//   score_writer twice TIME NAME TIME NAME
+//                                 saves the first time as "once" does, prints
+//                                 "told N" (the failed saves the player has
+//                                 been told of so far), then at the next line
+//                                 on stdin saves the second and prints it again
 #include <QApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLockFile>
-#include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -25,17 +27,11 @@
 #include <string>
 #include <thread>
 
-#include "clock_wnd.h"
-#include "node.h"
 #include "profile.h"
-#include "record_score.h"
-#include "score_dialog.h"
 #include "score_states.h"
+#include "win_as_player.h"
 
 namespace {
-
-// What the open dialog waits for before it is answered.
-using Hold = std::function<void()>;
 
 void WaitForALine() {
     std::puts("open");
@@ -51,22 +47,9 @@ void WaitForTheFile(const QString& strBarrier) {
     while (!QFileInfo::exists(strBarrier)) std::this_thread::yield();
 }
 
-// Records time e on Easy, typing the name into the new row's edit.
-void Record(int e, const QString& strName, const Hold& hold) {
-    g_nLevel = 0;
-    g_nElapsed = e;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* pDialog = qobject_cast<CScoreDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) return;
-        answer.stop();
-        if (hold) hold();
-        for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>())
-            if (!pEdit->isHidden()) pEdit->setText(strName);
-        QTest::keyClick(pDialog, Qt::Key_Return);
-    });
-    answer.start(0);
-    RecordScore();
+void PrintTold(int nTold) {
+    std::printf("told %d\n", nTold);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -81,16 +64,27 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         for (;;) {
             ++j;
-            Record(TimeOfSave(j), NameOfSave(j), {});
+            WinAsPlayer(TimeOfSave(j), NameOfSave(j), {});
         }
     }
     if (args.size() == 4 && args[1] == "once") {
-        Record(args[2].toInt(), args[3], WaitForALine);
+        WinAsPlayer(args[2].toInt(), args[3], WaitForALine);
         return 0;
     }
     if (args.size() == 5 && args[1] == "race") {
         const QString strBarrier = args[4];
-        Record(args[2].toInt(), args[3], [&strBarrier] { WaitForTheFile(strBarrier); });
+        WinAsPlayer(args[2].toInt(), args[3], [&strBarrier] { WaitForTheFile(strBarrier); });
+        return 0;
+    }
+    if (args.size() == 6 && args[1] == "twice") {
+        int nTold = 0;
+        SetProfileWriteFailureHook([&nTold](const QString&) { ++nTold; });
+        WinAsPlayer(args[2].toInt(), args[3], WaitForALine);
+        PrintTold(nTold);
+        std::string line;
+        std::getline(std::cin, line);
+        WinAsPlayer(args[4].toInt(), args[5]);
+        PrintTold(nTold);
         return 0;
     }
     if (args.size() == 2 && args[1] == "hold-lock") {
@@ -102,6 +96,6 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         ::_exit(137);
     }
-    std::fprintf(stderr, "usage: score_writer loop | once TIME NAME | race TIME NAME BARRIER | hold-lock\n");
+    std::fprintf(stderr, "usage: score_writer loop | once TIME NAME | race TIME NAME BARRIER | hold-lock | twice TIME NAME TIME NAME\n");
     return 2;
 }

@@ -15,10 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,11 +30,15 @@
 #include <utime.h>
 #include <pwd.h>
 
+#include "file_kinds.h"
 #include "profile.h"
+#include "score_dialog.h"
 
 #include "../app/app_fixture.h"
 #include "puzzle.h"
 #include "puzzle_checks.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -68,20 +69,6 @@ void WriteFile(const QString& strPath, const QByteArray& bytes) {
     QFile file(strPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-// Only a regular file is read: a FIFO in its place would block the test.
-QByteArray FileBytes(const QString& strPath) {
-    QFile file(strPath);
-    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();
-}
-
-// The type of what is at the path itself (a link is not followed); 0 when
-// nothing is.
-mode_t TypeAt(const QString& strPath) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
 void MakeOld(const QString& strPath) {
@@ -141,18 +128,6 @@ QString UnremovableLock(const QString& strHome) {
     return QString();
 }
 
-QString SocketAt(const QString& strPath) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(strPath);
-    if (size_t(path.size()) >= sizeof address.sun_path) return QStringLiteral("the socket path is too long");
-    std::copy(path.begin(), path.end(), address.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return ok ? QString() : QStringLiteral("cannot bind a socket here");
-}
-
 // What a save killed at the wrong moment leaves: the atomic save's
 // temporary file and a scratch folder, an hour old.
 QString Leftovers(const QString& strHome) {
@@ -208,7 +183,32 @@ QString InReadOnlyDirectory(const QString& strHome, const QByteArray& bytes) {
     return QString();
 }
 
+// A hand edit that writes a key a second time: the first is what the game
+// wrote, and the rows keep it (the congratulations of the win on Easy move
+// the row one down).
+StoreCase KeyWrittenTwice(const char* name, const char* text, Saves saves, Entries kept) {
+    return {name,
+            [text](const QString&, QString& home) {
+                WriteFile(StoreFileUnder(home), text);
+                return QString();
+            },
+            saves, std::move(kept)};
+}
+const Entries kFirstKept = {{"score/n0-1", "First"}, {"score/t0-1", "30"}};
+
 const StoreCase kStoreCases[] = {
+    KeyWrittenTwice("TimeWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nt0-0=35\n", Saves::YesKeepingACopy,
+                    kFirstKept),
+    KeyWrittenTwice("NameWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nn0-0=Second\n", Saves::YesKeepingACopy,
+                    kFirstKept),
+    KeyWrittenTwice("RowWrittenTwice", "[score]\nn0-0=First\nt0-0=30\nn0-0=Second\nt0-0=35\n",
+                    Saves::YesKeepingACopy, kFirstKept),
+    KeyWrittenTwice("RowWrittenAgainUnderARepeatedHeader",
+                    "[score]\nn0-0=First\nt0-0=30\n[settings]\nmode=0\n[ score ]\n n0-0 = Second\nt0-0=35\n",
+                    Saves::YesKeepingACopy, kFirstKept),
+    KeyWrittenTwice("SameKeyInTwoSectionsOrInAnotherCase",
+                    "[score]\nmode=5\nn0-0=First\nt0-0=30\nN0-0=Other\n[settings]\nmode=0\n", Saves::Yes,
+                    {{"score/n0-1", "First"}, {"score/t0-1", "30"}, {"score/mode", "5"}, {"score/N0-0", "Other"}}),
     {"GarbageBytes",
      [](const QString&, QString& home) {
          WriteFile(StoreFileUnder(home), GarbageBytes());
@@ -258,15 +258,13 @@ const StoreCase kStoreCases[] = {
     {"FileIsAFifo",
      [](const QString&, QString& home) {
          QDir().mkpath(home + "/Tamberly");
-         return ::mkfifo(QFile::encodeName(StoreFileUnder(home)).constData(), 0600) == 0
-                    ? QString()
-                    : QStringLiteral("cannot make a FIFO here");
+         return MakeFifoAt(StoreFileUnder(home));
      },
      Saves::No},
     {"FileIsASocket",
      [](const QString&, QString& home) {
          QDir().mkpath(home + "/Tamberly");
-         return SocketAt(StoreFileUnder(home));
+         return MakeSocketAt(StoreFileUnder(home));
      },
      Saves::No},
     {"FileLinksToADevice",
@@ -276,12 +274,24 @@ const StoreCase kStoreCases[] = {
          // save that wrongly followed the link replaces this one, never the
          // machine's /dev.
          const QString strDevice = root + "/null-device";
-         if (::mknod(QFile::encodeName(strDevice).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-             return QStringLiteral("cannot make a device node here");
-         QFile::link(strDevice, StoreFileUnder(home));
-         return QString();
+         const QString strReason = MakeDeviceAt(strDevice, 1, 3);
+         if (strReason.isEmpty()) QFile::link(strDevice, StoreFileUnder(home));
+         return strReason;
      },
      Saves::No},
+    // A store kept elsewhere and linked in: the save replaces the target and
+    // the link stays.
+    {"FileLinksToARegularFile",
+     [](const QString& root, QString& home) {
+         QDir().mkpath(home + "/Tamberly");
+         WriteFile(root + "/dotfiles/Orbwire.conf", kStoredScores);
+         QFile::link(root + "/dotfiles/Orbwire.conf", StoreFileUnder(home));
+         return QString();
+     },
+     Saves::Yes, {{"score/n0-1", "Ann"}, {"score/t0-1", "30"}}, ".damaged",
+     [](const QString& home) {
+         EXPECT_EQ(TypeAt(StoreFileUnder(home)), mode_t(S_IFLNK)) << "the link stays a link";
+     }},
     {"DanglingLink",
      [](const QString& root, QString& home) {
          QDir().mkpath(home + "/Tamberly");
@@ -458,9 +468,13 @@ protected:
         g_nElapsed = 20;
         bool bSeen = false;
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&bSeen] {
-            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QObject::connect(&closer, &QTimer::timeout, [this, &bSeen] {
+            if (auto* pDialog = qobject_cast<CScoreDialog*>(QApplication::activeModalWidget())) {
                 bSeen = true;
+                for (int j = 0; j < 3; ++j) {
+                    m_shown[QStringLiteral("score/t0-%1").arg(j)] = QString::number(pDialog->m_nTime[j]);
+                    m_shown[QStringLiteral("score/n0-%1").arg(j)] = pDialog->m_strName[j];
+                }
                 pDialog->reject();
             }
         });
@@ -475,6 +489,7 @@ protected:
     QByteArray m_previousHome;
     QByteArray m_before;
     mode_t m_typeBefore = 0;
+    Entries m_shown;  // the Easy rows the congratulations showed
     HangWatch m_watch;
 };
 
@@ -525,11 +540,15 @@ TEST_P(BrokenStore, GamePlaysAndAFailedSaveIsToldOnceAndLosesNothing) {
     case Saves::YesKeepingACopy:
         EXPECT_TRUE(bSaved) << after.toStdString();
         EXPECT_EQ(FileBytes(strFile + c.copySuffix), m_before) << "the copy keeps the damaged bytes";
-        for (const auto& [key, value] : c.kept)
-            EXPECT_EQ(written.value(key).toString(), value) << key.toStdString() << " in " << after.toStdString();
         EXPECT_EQ(boxes.nNotSaved, 0);
         EXPECT_EQ(boxes.nDamaged, 1);
         break;
+    }
+    for (const auto& [key, value] : c.kept) {
+        EXPECT_EQ(written.value(key).toString(), value) << key.toStdString() << " in " << after.toStdString();
+        // The rows were read as they are kept, before any save.
+        if (key.startsWith("score/t0-") || key.startsWith("score/n0-"))
+            EXPECT_EQ(m_shown[key], value) << key.toStdString() << " in the congratulations";
     }
     if (c.check) c.check(m_strHome);
 }
@@ -592,6 +611,7 @@ TEST_F(SettingsFolders, CreatedPrivateWhereTheRulesSay) {
         EXPECT_EQ(ProfileFileName(), strFile);
         EXPECT_TRUE(WriteProfileInt("settings", "mode", 2));
         EXPECT_EQ(QSettings(strFile, QSettings::IniFormat).value("settings/mode").toString(), "2");
+        EXPECT_EQ(ModeOf(strFile), 0600u) << "a new settings file is private";
         for (QString strFolder = QFileInfo(strFile).absolutePath(); strFolder.startsWith(m_root + c.firstMade);
              strFolder = QFileInfo(strFolder).absolutePath())
             EXPECT_EQ(ModeOf(strFolder), 0700u) << strFolder.toStdString();

@@ -39,24 +39,47 @@ differing() {
   compare -metric AE -fuzz 2% "$dir/a.png" "$dir/b.png" null: 2>&1 || true
 }
 
-# Dark corners and a textured disc: a drawn globe has many colours in its
-# middle; black or flat has few.
-globe_drawn() {
-  local corner r g b colours
-  for corner in "3 3" "396 3" "3 396"; do
-    read -r r g b <<<"$(pixel "$1" $corner)"
-    [ $((r + g + b)) -lt 40 ] || return 1
-  done
-  colours=$(convert "$1" -crop 160x160+120+120 -format %k info:)
-  [ "$colours" -gt 300 ]
+# What tells a drawn globe at any yaw, as "lit dark texture": the share of
+# lit pixels on the disc (the globe's radius is 169 pixels, at the middle),
+# the share of dark pixels beyond its round outline (the clock's corner left
+# out), and the mean jump in brightness from pixel to pixel on the disc
+# beyond a steady slope: land, coasts, markers and tubes make it jump, while
+# shading alone changes it smoothly and a flat colour not at all.
+globe_measures() {
+  convert "$1" -alpha off -background black -extent 400x400 -depth 8 rgb:- |
+    od -An -v -tu1 -w3 | awk '
+    {
+      x = (NR - 1) % 400; y = int((NR - 1) / 400); v = $1 + $2 + $3
+      if (x == 0) { left = -1; before = -1 }
+      d = (x - 200) ^ 2 + (y - 200) ^ 2
+      if (d <= 160 ^ 2) {
+        disc++
+        if (v >= 60) lit++
+        if (before >= 0) { bend = before + v - 2 * left; jumps += bend < 0 ? -bend : bend; steps++ }
+      } else if (d >= 200 ^ 2 && !(x >= 320 && y >= 360)) {
+        beyond++
+        if (v < 40) dark++
+      }
+      before = left; left = v
+    }
+    END {
+      printf "%.4f %.4f %.2f\n", disc ? lit / disc : 0, beyond ? dark / beyond : 0, steps ? jumps / steps : 0
+    }'
 }
 
-# What globe_drawn looked at, for a failure's message: the corners' colours
-# and the number of colours in the middle.
+# A lit, textured disc on black: black, flat or blank pictures are not.
+globe_drawn() {
+  local lit dark texture
+  read -r lit dark texture <<<"$(globe_measures "$1")"
+  awk -v lit="$lit" -v dark="$dark" -v texture="$texture" \
+    'BEGIN { exit !(lit >= 0.98 && dark >= 0.98 && texture >= 4) }'
+}
+
+# What globe_drawn looked at, for a failure's message.
 describe_picture() {
-  local corner out=""
-  for corner in "3 3" "396 3" "3 396"; do out+="($corner: $(pixel "$1" $corner)) "; done
-  echo "${out}middle colours: $(convert "$1" -crop 160x160+120+120 -format %k info:)"
+  local lit dark texture
+  read -r lit dark texture <<<"$(globe_measures "$1")"
+  echo "disc lit $lit, dark beyond it $dark, texture $texture (a drawn globe: 0.98, 0.98, 4 or more)"
 }
 
 # Up to 12 spots of marker colour in a picture, nearest the middle first,

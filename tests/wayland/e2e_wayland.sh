@@ -115,7 +115,7 @@ min=$(last_size set_min_size) max=$(last_size set_max_size)
   fail "minimum size '$min' and maximum size '$max': the window could be resized"
 
 drawn() { shot start && globe_drawn "$work/start.png"; }
-eventually drawn || fail "the globe was not drawn (corners dark, textured disc)"
+eventually drawn || fail "the globe was not drawn: $(describe_picture "$work/start.png")"
 
 changed=no
 while read -r cx cy; do
