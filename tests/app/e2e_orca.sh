@@ -86,6 +86,10 @@ start_reader() {
   orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
   pids+=($!)
   eventually said "Screen reader on" || fail "Orca did not start: $(tail -n 20 "$work/orca.err")"
+  # Orca 48 says so before it listens to applications; what they tell it
+  # until its event loop runs is lost. Orca 43 names that loop differently.
+  eventually grep -Eq "ORCA: Starting (Atspi main event loop|ATSPI registry)" "$log" ||
+    fail "Orca did not start listening: $(tail -n 20 "$work/orca.err")"
 }
 find_window() { xdotool search --name "^ Orbwire\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window)" ]; }
