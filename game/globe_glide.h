@@ -5,7 +5,7 @@
 // orientation of the frame on screen, so clicks and picks hit what is
 // shown. Keys read the orientation the glide is heading for, so presses
 // during a glide build on it and never lag behind.
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 class CGlobeGlide {
 public:
@@ -27,9 +27,15 @@ public:
 
     static constexpr int kGlideMs = 200;
 
+    // Where glides read the time: nanoseconds of a steady clock. A test may
+    // put in a clock of its own, so that a slow build still sees the frames
+    // a screen shows; nullptr puts the steady clock back.
+    using Clock = qint64 (*)();
+    static void SetClock(Clock clock);
+
 private:
     bool m_bRunning = false;
     double m_mFrom[16] = {};
     double m_mTo[16] = {};
-    QElapsedTimer m_sinceFirstFrame;  // invalid until the glide's first frame
+    qint64 m_nFirstFrameNs = -1;  // the time of the glide's first frame, -1 until then
 };

@@ -29,6 +29,16 @@ struct Arrow {
 };
 const Arrow kArrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
 
+// A 60 Hz screen's frames, however long this build takes to draw one: each
+// look at the clock is one frame later.
+qint64 g_nScreenNs = 0;
+qint64 NextScreenFrame() { return g_nScreenNs += 16'666'667; }
+
+struct ScreenPacedGlides {
+    ScreenPacedGlides() { CGlobeGlide::SetClock(NextScreenFrame); }
+    ~ScreenPacedGlides() { CGlobeGlide::SetClock(nullptr); }
+};
+
 class GlobeGlide : public RunningGame {
 protected:
     void Level(int nLevel) {
@@ -135,6 +145,7 @@ TEST_F(GlobeGlide, HeldArrowsWalkOnWithoutFallingBehind) {
 // A turn is seen over several frames, each a part of it, and what each
 // frame shows is what a click hits.
 TEST_F(GlobeGlide, TurnIsSpreadOverFramesThatClicksHit) {
+    const ScreenPacedGlides screen;
     Level(0);
     PressAndShowOneFrame(Qt::Key_Up);
     PlayOut();
