@@ -80,24 +80,17 @@ a11y_status() {  # Get IsEnabled, or Set it to $1
       --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<$1>"
   fi >/dev/null || fail "the accessibility bus did not answer"
 }
-# Orca's first start on a busy machine (Python, speech-dispatcher, espeak)
-# can take longer than the half minute a window is given.
-within_90s() {
-  local deadline=$((SECONDS + 90))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
 # Accessibility on, as a desktop with a screen reader has it, and Orca.
 start_reader() {
   a11y_status true
   orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
   pids+=($!)
-  within_90s said "Screen reader on" || fail "Orca did not start: $(tail -n 20 "$work/orca.err")"
+  # Orca's first start on a busy machine (Python, speech-dispatcher,
+  # espeak) can take longer than the half minute a window is given.
+  eventually_within 90 said "Screen reader on" || fail "Orca did not start: $(tail -n 20 "$work/orca.err")"
   # Orca 48 says so before it listens to applications; what they tell it
   # until its event loop runs is lost. Orca 43 names that loop differently.
-  within_90s grep -Eq "ORCA: Starting (Atspi main event loop|ATSPI registry)" "$log" ||
+  eventually_within 90 grep -Eq "ORCA: Starting (Atspi main event loop|ATSPI registry)" "$log" ||
     fail "Orca did not start listening: $(tail -n 20 "$work/orca.err")"
 }
 find_window() { xdotool search --name "^ Orbwire\$" 2>/dev/null | head -n1; }

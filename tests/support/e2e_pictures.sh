@@ -14,11 +14,14 @@ fail() {
   exit 1
 }
 
-# Polls a command for up to 30 seconds of wall time: on a loaded machine
+# Polls a command for up to 30 seconds (or the seconds given to
+# eventually_within) of wall time: on a loaded machine
 # every screenshot and conversion takes long, so a count of tries is no
 # measure of how long the game was given.
-eventually() {
-  local deadline=$((SECONDS + 30))
+eventually() { eventually_within 30 "$@"; }
+eventually_within() {
+  local deadline=$((SECONDS + $1))
+  shift
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
