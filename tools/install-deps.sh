@@ -38,10 +38,14 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 
+# Another apt (an upgrade in the background, a second build) holds the
+# package lock for a while: wait for it rather than fail.
+apt_wait=(-o DPkg::Lock::Timeout=600)
+
 updated=no
 refresh_lists() {
   [ $updated = no ] && [ "${as_root[*]}" != none ] || return 0
-  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get "${apt_wait[@]}" update -qq
   updated=yes
 }
 
@@ -79,4 +83,4 @@ if [ "${as_root[*]}" = none ]; then
   exit 1
 fi
 refresh_lists
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${cmd[0]}" "${apt_wait[@]}" "${cmd[@]:1}"
