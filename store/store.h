@@ -26,8 +26,9 @@
 // A damaged file (store_salvage.h: a line that is no header, entry, comment
 // or blank, or a key written twice in a section) reads as its sound lines,
 // the first of a repeated key kept; the first save over it writes them with
-// the change. Anything else at the file's path reads as empty and is never
-// replaced. A missing entry, or one that is not a number where a number
+// the change. A FIFO, socket, device, folder, broken link or file over
+// 1 MiB at the file's path reads as empty and is never replaced (its saves
+// fail). A missing entry, or one that is not a number where a number
 // belongs, reads as the default.
 //
 // Failures go to standard error once and to the hooks in profile.h, which
