@@ -156,8 +156,9 @@ TEST_P(SmallDisk, ASaveIsWholeOrNotMadeAndToldExactlyWhenNotMade) {
         SCOPED_TRACE(c.name);
         const SaveRun run = Save(store, c.nFree, store.strName);
         if (run.nExit != 0) FAIL() << Refusal(run);
-        if (c.nFree != kReadOnly)
+        if (c.nFree != kReadOnly) {
             EXPECT_EQ(run.lines.value("free").toLongLong(), c.nFree / kPage * kPage) << "tmpfs counts whole pages";
+        }
         const QByteArray after = run.Bytes("file");
         const bool bSaved = after == store.reference;
         EXPECT_TRUE(bSaved || after == store.old)
@@ -172,9 +173,13 @@ TEST_P(SmallDisk, ASaveIsWholeOrNotMadeAndToldExactlyWhenNotMade) {
         QStringList left = {"Orbwire.conf"};
         if (!copy.isEmpty()) left.append("Orbwire.conf.damaged");
         EXPECT_EQ(run.lines.value("left"), left.join(' ').toLatin1()) << "no temporary file or lock is left";
-        if (!bDamaged) EXPECT_TRUE(copy.isEmpty());
-        else if (bSaved) EXPECT_EQ(copy, store.old) << "the damaged bytes are kept before the file is replaced";
-        else if (!copy.isEmpty()) EXPECT_EQ(copy, store.old) << "a copy is whole or not there";
+        if (!bDamaged) {
+            EXPECT_TRUE(copy.isEmpty());
+        } else if (bSaved) {
+            EXPECT_EQ(copy, store.old) << "the damaged bytes are kept before the file is replaced";
+        } else if (!copy.isEmpty()) {
+            EXPECT_EQ(copy, store.old) << "a copy is whole or not there";
+        }
     }
 }
 

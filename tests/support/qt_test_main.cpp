@@ -1,9 +1,16 @@
-// GoogleTest main for tests that need a Qt application. It runs on the
+// GoogleTest main for tests that need a Qt application (a core one, without
+// widgets, where ORBWIRE_TEST_CORE_ONLY is defined). It runs on the
 // offscreen platform unless told otherwise, and points the settings store
 // at a fresh temporary directory so no test touches the user's files.
 #include <gtest/gtest.h>
 
+#ifdef ORBWIRE_TEST_CORE_ONLY
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QDir>
 #include <QFile>
 
@@ -24,7 +31,7 @@ int main(int argc, char** argv) {
         QFile::setPermissions(strRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(strRuntime));
     }
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "store_access.h"
 
 #include "profile_path.h"
+#include "scratch_leftovers.h"
 #include "store_lock.h"
 #include "store_salvage.h"
 #include "store_write.h"
@@ -26,12 +27,10 @@ constexpr auto kLockWait = 250ms;
 // that were killed, also those whose process ids mean nothing here (a game
 // in another PID namespace).
 constexpr auto kStaleLock = 1000ms;
-// Temporary files and folders of a save or a read are this young at most
-// while they are in use.
-constexpr int kLeftoverSeconds = 60;
 
 // What a killed save leaves beside the file: "Orbwire.conf.XXXXXX" (the
-// atomic save's temporary file, or a scratch folder).
+// atomic save's temporary file, or a scratch folder), by the same age as
+// the scratch copies elsewhere.
 void RemoveLeftovers(const QString& strFileName) {
     const QFileInfo info(strFileName);
     const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")

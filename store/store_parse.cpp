@@ -12,9 +12,6 @@
 namespace {
 
 const QLatin1String kScratchPrefix("orbwire-");
-// A copy lives for milliseconds: one untouched this long belongs to a game
-// that was killed while it used it.
-constexpr int kLeftoverSeconds = 60;
 
 // The session's runtime folder is private and in memory, where the syncs
 // QSettings makes cost nothing; then the temporary folder.

@@ -7,6 +7,10 @@
 // lasts.
 #include <QString>
 
+// A read or a save uses its temporary files and folders for milliseconds:
+// one untouched this long belongs to a game that was killed meanwhile.
+constexpr int kLeftoverSeconds = 60;
+
 // Removes the leftovers directly under strParent whose names are strPrefix
 // and six letters or digits, untouched for nMinAgeSeconds. Links are never
 // followed; anything that is not surely a leftover stays as it is.
