@@ -1,9 +1,15 @@
 #pragma once
-// The two questions the program answers from its command line. Everything
-// else on it is Qt's business or ignored: the game itself has no options.
+// What the program answers from its command line alone: --help, --version
+// and a mistake in the options. Qt's own options pass on to Qt; the game
+// itself has no other options.
 #include <optional>
 #include <string>
 
-// The one line to print for --version or --help, or nothing to start the
-// game normally.
-std::optional<std::string> CommandLineAnswer(int argc, char** argv);
+struct CommandLineReply {
+    std::string strText;  // without the last newline
+    int nStatus;          // 0: standard output, else standard error
+};
+
+// The reply to print before exiting, or nothing to start the game. Needs
+// no application object and opens no display.
+std::optional<CommandLineReply> CommandLineAnswer(int argc, char** argv);

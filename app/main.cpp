@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     UseUtf8CharacterType();
     // Answered before any window system is opened, so they work anywhere.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
-        std::puts(answer->c_str());
-        return 0;
+        std::fprintf(answer->nStatus == 0 ? stdout : stderr, "%s\n", answer->strText.c_str());
+        return answer->nStatus;
     }
     KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
