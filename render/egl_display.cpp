@@ -3,7 +3,9 @@
 #include <EGL/eglext.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 std::string EglErrorName(EGLint nError) {
@@ -55,6 +57,36 @@ EGLDisplay GetPlatformDisplay(EGLenum nPlatform, void* pNative) {
     return pfnCore ? pfnCore(nPlatform, pNative, nullptr) : EGL_NO_DISPLAY;
 }
 
+std::mutex g_openLock;
+std::vector<EGLDisplay> g_openDisplays;
+bool g_bTerminateAtExit = false;
+
+// At exit the EGL loader unloads the driver; any display still open then
+// has driver threads running in the unloaded code (a shader cache write,
+// a rasteriser), and the process dies on its way out. Terminating the
+// displays first lets the driver join its threads.
+void TerminateOpenDisplays() {
+    std::lock_guard<std::mutex> hold(g_openLock);
+    for (EGLDisplay dpy : g_openDisplays) {
+        eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglTerminate(dpy);
+    }
+    g_openDisplays.clear();
+    eglReleaseThread();
+}
+
+void KeepUntilExit(EGLDisplay dpy) {
+    std::lock_guard<std::mutex> hold(g_openLock);
+    for (EGLDisplay open : g_openDisplays)
+        if (open == dpy)
+            return;
+    // Registered after the EGL library was loaded, so it runs before the
+    // library's own clean-up.
+    if (!g_bTerminateAtExit)
+        g_bTerminateAtExit = std::atexit(TerminateOpenDisplays) == 0;
+    g_openDisplays.push_back(dpy);
+}
+
 // Initialises dpy; on failure notes which display failed and why.
 bool Initialise(EGLDisplay dpy, const char* pszWhich, std::string& strWhy) {
     if (dpy == EGL_NO_DISPLAY) {
@@ -63,8 +95,10 @@ bool Initialise(EGLDisplay dpy, const char* pszWhich, std::string& strWhy) {
         return false;
     }
     EGLint nMajor = 0, nMinor = 0;
-    if (eglInitialize(dpy, &nMajor, &nMinor))
+    if (eglInitialize(dpy, &nMajor, &nMinor)) {
+        KeepUntilExit(dpy);
         return true;
+    }
     strWhy = std::string("cannot initialise the ") + pszWhich + " EGL display ("
              + EglErrorName(eglGetError()) + ")";
     return false;

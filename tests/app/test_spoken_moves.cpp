@@ -134,7 +134,10 @@ TEST_F(SpokenMoves, TheWinningTurnIsSpokenBeforeTheDialog) {
     View()->OnGameEasy();
     Settle();
     Press(Qt::Key_Down);
+    // The tree gives the source every link, which no turn changes.
+    if (Cursor() == g_nSource) Press(Qt::Key_Right);
     const int k = Cursor();
+    ASSERT_NE(k, g_nSource);
     LaySpanningTree();
     g_pNodes[k]->RotateCCW();
     ASSERT_FALSE(UpdateLights());
