@@ -8,6 +8,7 @@
 
 #include "about_dialog.h"
 #include "commands.h"
+#include "game_accessibility.h"
 #include "main_frame.h"
 #include "profile.h"
 
@@ -46,6 +47,7 @@ bool CPuzzleApp::InitInstance() {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tamberly.Orbwire"));
     LoadResources();
 
+    InstallGameAccessibility();
     m_pMainWnd = std::make_unique<CMainFrame>(this);
     if (!m_pMainWnd->LoadFrame()) {
         ReportStartupFailure(m_pMainWnd->CreateError());

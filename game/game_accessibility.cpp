@@ -3,16 +3,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPointer>
+
+#include <vector>
 
 #include "clock_wnd.h"
-#include "globe_view.h"
+#include "game_listener.h"
 #include "level_item_accessible.h"
 #include "node_focus.h"
 #include "node_speech.h"
 #include "node.h"
 #include "node_locks.h"
-#include "score_dialog.h"
 
 namespace {
 
@@ -31,15 +32,37 @@ QString NodeDescription(const CNode* pNode, bool bLocked) {
         .arg(bLocked ? QStringLiteral("locked") : QStringLiteral("not locked"));
 }
 
+// The globe views made, each with the cursor node it last published.
+struct Globe {
+    QPointer<QWidget> pView;
+    int nCursorNode = -1;
+};
+
+std::vector<Globe>& TheGlobes() {
+    static std::vector<Globe> globes;
+    return globes;
+}
+
+// The record of pObject; null when it is no globe view.
+Globe* GlobeOf(const QObject* pObject) {
+    for (Globe& globe : TheGlobes())
+        if (pObject && globe.pView == pObject) return &globe;
+    return nullptr;
+}
+
+int CursorNodeOf(const QObject* pView) {
+    const Globe* pGlobe = GlobeOf(pView);
+    return pGlobe ? pGlobe->nCursorNode : -1;
+}
+
 class GlobeAccessible : public QAccessibleWidget {
 public:
-    explicit GlobeAccessible(CGlobeView* pView)
-        : QAccessibleWidget(pView, QAccessible::Canvas), m_pView(pView) {}
+    explicit GlobeAccessible(QWidget* pView) : QAccessibleWidget(pView, QAccessible::Canvas) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: return QStringLiteral("Globe");
-        case QAccessible::Description: return GlobeDescription(m_pView->KeyboardPlay().CursorNode());
+        case QAccessible::Description: return GlobeDescription(CursorNodeOf(widget()));
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -48,15 +71,12 @@ public:
     int childCount() const override { return QAccessibleWidget::childCount() + NodeChildCount(); }
     QAccessibleInterface* child(int i) const override {
         const int nWidgets = QAccessibleWidget::childCount();
-        return i < nWidgets ? QAccessibleWidget::child(i) : NodeChild(m_pView, i - nWidgets);
+        return i < nWidgets ? QAccessibleWidget::child(i) : NodeChild(widget(), i - nWidgets);
     }
     int indexOfChild(const QAccessibleInterface* pChild) const override {
         const int k = NodeChildIndex(pChild);
         return k >= 0 ? QAccessibleWidget::childCount() + k : QAccessibleWidget::indexOfChild(pChild);
     }
-
-private:
-    CGlobeView* m_pView;
 };
 
 class ClockAccessible : public QAccessibleWidget {
@@ -71,17 +91,54 @@ public:
 };
 
 QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
-    if (auto* pView = dynamic_cast<CGlobeView*>(pObject)) return new GlobeAccessible(pView);
+    if (GlobeOf(pObject)) return new GlobeAccessible(static_cast<QWidget*>(pObject));
     if (pObject && pObject == g_wndClock.Window())
         return new ClockAccessible(static_cast<QWidget*>(pObject));
     return LevelMenuInterface(pObject);
 }
 
+// Names each shown name edit after its row and gives the static texts
+// their words without the tab that lines them up.
+void NameScoreControls(const ScoreControls& controls) {
+    for (QWidget* pText : controls.pTexts)
+        if (auto* pLabel = qobject_cast<QLabel*>(pText))
+            pLabel->setAccessibleName(pLabel->text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    for (int nRow = 1; nRow <= 3; ++nRow)
+        if (QWidget* pEdit = controls.pNameEdits[nRow - 1])
+            pEdit->setAccessibleName(
+                QStringLiteral("Name for row %1, time %2").arg(nRow).arg(ClockText(controls.nTimes[nRow - 1])));
+}
+
+// Speech goes through the node it is about: a reader speaks what takes the
+// focus.
+class GameAccessibility final : public CGameListener {
+public:
+    void GlobeMade(QWidget* pView) override {
+        std::erase_if(TheGlobes(), [](const Globe& globe) { return !globe.pView; });
+        TheGlobes().push_back({pView, -1});
+    }
+    void GlobeChanged(QWidget* pView, int nCursorNode) override {
+        if (Globe* pGlobe = GlobeOf(pView)) pGlobe->nCursorNode = nCursorNode;
+        // The widget's setter sends the description-changed event when the
+        // text differs, and only then.
+        pView->setAccessibleDescription(GlobeDescription(nCursorNode));
+    }
+    void CursorOnNode(QWidget* pView, int k, const EyePoint& p) override { SpeakOnNode(pView, k, NodeWords(k, p)); }
+    void LockToggled(QWidget* pView, int k, const EyePoint& p) override { SpeakOnNode(pView, k, LockWords(k, p)); }
+    void TurnRefused(QWidget* pView, int k) override { SpeakOnNode(pView, k, LockedTurnWords()); }
+    void NodeTurned(QWidget* pView, int k, const EyePoint& p, bool bSolved) override {
+        SpeakOnNode(pView, k, bSolved ? SolvedWords() : TurnedWords(k, p));
+    }
+    void ScoresShown(const ScoreControls& controls) override { NameScoreControls(controls); }
+};
+
 }  // namespace
 
 void InstallGameAccessibility() {
+    static GameAccessibility listener;
     static const bool bInstalled = [] {
         QAccessible::installFactory(&GameInterfaces);
+        SetGameListener(&listener);
         return true;
     }();
     (void)bInstalled;
@@ -103,21 +160,4 @@ QString GlobeDescription(int nCursorNode) {
 QString ClockText(int nSeconds) {
     // The display wraps every 10000 minutes.
     return QString::asprintf("%02d:%02d", nSeconds / 60 % 10000, nSeconds % 60);
-}
-
-void NotifyGlobeChanged(CGlobeView* pView) {
-    // The widget's setter sends the description-changed event when the
-    // text differs, and only then.
-    pView->setAccessibleDescription(GlobeDescription(pView->KeyboardPlay().CursorNode()));
-}
-
-void NameScoreControls(CScoreDialog& dialog) {
-    for (int nID : {IDC_TIME, IDC_LEVEL, IDC_SCORE1, IDC_SCORE2, IDC_SCORE3})
-        if (auto* pLabel = qobject_cast<QLabel*>(dialog.GetDlgItem(nID)))
-            pLabel->setAccessibleName(pLabel->text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
-    const int kEdits[3] = {IDC_NAME1, IDC_NAME2, IDC_NAME3};
-    for (int nRow = 1; nRow <= 3; ++nRow)
-        if (QWidget* pEdit = dialog.GetDlgItem(kEdits[nRow - 1]))
-            pEdit->setAccessibleName(
-                QStringLiteral("Name for row %1, time %2").arg(nRow).arg(ClockText(dialog.m_nTime[nRow - 1])));
 }

@@ -1,12 +1,10 @@
 #pragma once
 // What assistive technology is told about the game: the globe's state, the
-// clock's time and the score dialog's controls.
+// clock's time and the score dialog's controls, as the game publishes them.
 #include <QString>
 
-class CGlobeView;
-class CScoreDialog;
-
-// Once per run, before the first interface is asked for.
+// Once per run, before the first globe view is made: the game's interfaces
+// and the listener that keeps them up to date.
 void InstallGameAccessibility();
 
 // "Hard: 97 of 162 nodes lit", and with the keyboard cursor on node
@@ -14,11 +12,3 @@ void InstallGameAccessibility();
 QString GlobeDescription(int nCursorNode);
 // "MM:SS", as the clock shows nSeconds.
 QString ClockText(int nSeconds);
-
-// Publishes the globe's description after a change, with the accessibility
-// event that tells listeners about it.
-void NotifyGlobeChanged(CGlobeView* pView);
-
-// Names each shown name edit after its row and gives the static texts
-// their words without the tab that lines them up.
-void NameScoreControls(CScoreDialog& dialog);

@@ -9,7 +9,7 @@
 #include "clock_wnd.h"
 #include "cmd_ui.h"
 #include "commands.h"
-#include "game_accessibility.h"
+#include "game_listener.h"
 #include "gl_bracket.h"
 #include "gl_surface.h"
 #include "node.h"
@@ -107,7 +107,7 @@ CGlobeView::CGlobeView() {
     PrepareDigits();
     BuildIcosahedron();  // seeds the random draws of everything after it
     SetClockStartHook([] { g_wndClock.StartClock(); });
-    InstallGameAccessibility();
+    GameListener().GlobeMade(this);
 }
 
 CGlobeView::~CGlobeView() {
@@ -137,7 +137,7 @@ int CGlobeView::OnCreate() {
     m_keptFrame.Forget();
     g_nLevel = ReadSavedLevel();
     NewPuzzle();
-    NotifyGlobeChanged(this);
+    Publish();
     g_wndClock.Create(this);
     m_bCreated = true;
     return 0;
@@ -226,7 +226,7 @@ void CGlobeView::TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<v
     (pNode->*pfnTurn)();
     const bool bSolved = UpdateLights();
     update();  // served while the congratulations dialog is open
-    NotifyGlobeChanged(this);
+    Publish();
     if (onTurned) onTurned(bSolved);
     if (bSolved && g_bClockRunning) {
         g_bClockRunning = false;
@@ -257,7 +257,11 @@ void CGlobeView::OnGameNew() {
     NewPuzzle();
     g_bStartClockOnPaint = true;
     update();
-    NotifyGlobeChanged(this);
+    Publish();
+}
+
+void CGlobeView::Publish() {
+    GameListener().GlobeChanged(this, m_keys.CursorNode());
 }
 
 void CGlobeView::SelectLevel(int nLevel) {

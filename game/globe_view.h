@@ -32,7 +32,7 @@ void PaintFrame(QPainter& dc, const QImage& frame);
 // Set by New and the level commands: the next paint restarts the clock.
 extern bool g_bStartClockOnPaint;
 
-class CGlobeView : public QWidget {
+class CGlobeView : public QWidget, private CKeyboardHost {
 public:
     CGlobeView();
     ~CGlobeView() override;
@@ -71,7 +71,7 @@ public:
     // for a repaint and congratulates on the solving turn. A locked node
     // stays as it is. onTurned, when given, hears whether the turn solved
     // the puzzle, before the congratulations.
-    void TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned = {});
+    void TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned = {}) override;
     const CKeyboardPlay& KeyboardPlay() const { return m_keys; }
 
 protected:
@@ -88,6 +88,10 @@ private:
     void ByButton(QMouseEvent* pEvent, MouseHandler pfnLeft, MouseHandler pfnRight);
     void TurnNodeAt(QPoint point, void (CNode::*pfnTurn)());
     void SelectLevel(int nLevel);
+    // Tells the listener the globe's new state.
+    void Publish();
+    void Repaint() override { update(); }
+    QWidget* Widget() override { return this; }
 
     bool m_bCreated = false;
     std::string m_strCreateError;

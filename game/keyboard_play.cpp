@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game_accessibility.h"
-#include "gl_bracket.h"
-#include "globe_view.h"
 #include "eye_space.h"
+#include "game_listener.h"
+#include "gl_bracket.h"
 #include "node.h"
-#include "node_focus.h"
 #include "node_locks.h"
-#include "node_speech.h"
 #include "picking.h"
 #include "rotation_blend.h"
 #include "scene.h"
@@ -138,7 +135,7 @@ void CKeyboardPlay::Act(GameKey key) {
         BringCursorRound();
         ToggleNodeLock(m_nCursor);
         Changed();
-        Speak(m_nCursor, LockWords(m_nCursor, NodeEye(m_glide, m_nCursor)));
+        TellLock(m_nCursor);
         break;
     default: break;
     }
@@ -161,18 +158,18 @@ void CKeyboardPlay::ShowCursor() {
     m_nCursor = nBest;
     BringCursorRound();
     Changed();
-    Speak(m_nCursor, CursorWords());
+    TellCursor();
 }
 
 void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
     BringCursorRound();
     if (IsNodeLocked(m_nCursor)) {
-        Speak(m_nCursor, LockedTurnWords());
+        GameListener().TurnRefused(m_host.Widget(), m_nCursor);
         return;
     }
     const int k = m_nCursor;
-    m_view.TurnNode(k, pfnTurn, [this, k](bool bSolved) {
-        Speak(k, bSolved ? SolvedWords() : TurnedWords(k, NodeEye(m_glide, k)));
+    m_host.TurnNode(k, pfnTurn, [this, k](bool bSolved) {
+        GameListener().NodeTurned(m_host.Widget(), k, NodeEye(m_glide, k), bSolved);
     });
 }
 
@@ -190,7 +187,7 @@ void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
     m_glide.HoldForOneFrame();
     BringCursorRound();
     Changed();
-    Speak(m_nCursor, CursorWords());
+    TellCursor();
 }
 
 // About the screen axis (fAxisX, fAxisY, 0): +y carries the front to the
@@ -199,7 +196,7 @@ void CKeyboardPlay::TurnGlobeStep(double fAxisX, double fAxisY) {
     if (!GlideBy(kGlobeStepDegrees, fAxisX, fAxisY)) return;
     KeepCursorInView();
     Changed();
-    if (m_nCursor >= 0 && m_nCursor < g_nNodes) Speak(m_nCursor, CursorWords());
+    if (m_nCursor >= 0 && m_nCursor < g_nNodes) TellCursor();
 }
 
 // A cursor the turn carries toward the rim moves on to the nearest node on
@@ -234,7 +231,7 @@ void CKeyboardPlay::BringCursorRound() {
         ax = 0;
         ay = 1;
     }
-    if (GlideBy(fAngle - kFacingTargetDegrees, ax, ay)) m_view.update();
+    if (GlideBy(fAngle - kFacingTargetDegrees, ax, ay)) m_host.Repaint();
 }
 
 // Sets the globe gliding on from where it is heading by a turn about the
@@ -260,7 +257,7 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
     if (k < 1 || k > g_nNodes) return;
     ToggleNodeLock(k - 1);
     Changed();
-    Speak(k - 1, LockWords(k - 1, NodeEye(m_glide, k - 1)));
+    TellLock(k - 1);
 }
 
 void CKeyboardPlay::Reset() {
@@ -269,16 +266,15 @@ void CKeyboardPlay::Reset() {
     ClearNodeLocks();
 }
 
-// Where the cursor's node will be seen once the globe has turned.
-QString CKeyboardPlay::CursorWords() const {
-    return NodeWords(m_nCursor, NodeEye(m_glide, m_nCursor));
+void CKeyboardPlay::TellCursor() {
+    GameListener().CursorOnNode(m_host.Widget(), m_nCursor, NodeEye(m_glide, m_nCursor));
 }
 
-void CKeyboardPlay::Speak(int k, const QString& strLine) const {
-    SpeakOnNode(&m_view, k, strLine);
+void CKeyboardPlay::TellLock(int k) {
+    GameListener().LockToggled(m_host.Widget(), k, NodeEye(m_glide, k));
 }
 
 void CKeyboardPlay::Changed() {
-    m_view.update();
-    NotifyGlobeChanged(&m_view);
+    m_host.Repaint();
+    GameListener().GlobeChanged(m_host.Widget(), m_nCursor);
 }

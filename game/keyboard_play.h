@@ -4,13 +4,13 @@
 // Until one of these keys or the middle button is used the game is exactly
 // the mouse game: no cursor, no locks, nothing drawn.
 #include <QPoint>
+#include <functional>
 
 #include "globe_glide.h"
 
-class CGlobeView;
 class CNode;
 class QKeyEvent;
-class QString;
+class QWidget;
 
 // The game keys, as read from one key press.
 enum class GameKey { None, Left, Right, Up, Down, GlobeLeft, GlobeRight, GlobeUp, GlobeDown,
@@ -21,9 +21,24 @@ enum class GameKey { None, Left, Right, Up, Down, GlobeLeft, GlobeRight, GlobeUp
 // as before (menu mnemonics among them).
 GameKey GameKeyFor(int nKey, int nModifiers);
 
+// What the keys need of the view they play on.
+class CKeyboardHost {
+public:
+    // Turns node k (a store index) as a click on it would, a locked node
+    // excepted; onTurned hears whether the turn solved the puzzle, before
+    // the congratulations.
+    virtual void TurnNode(int k, void (CNode::*pfnTurn)(), const std::function<void(bool bSolved)>& onTurned) = 0;
+    virtual void Repaint() = 0;
+    // The widget the globe is shown in: what the keys' news is about.
+    virtual QWidget* Widget() = 0;
+
+protected:
+    ~CKeyboardHost() = default;
+};
+
 class CKeyboardPlay {
 public:
-    explicit CKeyboardPlay(CGlobeView& view) : m_view(view) {}
+    explicit CKeyboardPlay(CKeyboardHost& host) : m_host(host) {}
 
     // True when the key was a game key; it is then the view's alone.
     bool OnKeyDown(const QKeyEvent& event);
@@ -48,11 +63,11 @@ private:
     bool GlideBy(double fDegrees, double ax, double ay);
     double NodeDegreesFromSight(int k) const;
     void Changed();
-    void Speak(int k, const QString& strLine) const;  // about node k
-    QString CursorWords() const;
+    void TellCursor();  // that the cursor is on its node
+    void TellLock(int k);
     void TurnCursorNode(void (CNode::*pfnTurn)());
 
-    CGlobeView& m_view;
+    CKeyboardHost& m_host;
     CGlobeGlide m_glide;
     int m_nCursor = -1;
 };

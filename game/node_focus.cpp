@@ -2,11 +2,11 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
 #include "eye_space.h"
-#include "globe_view.h"
 #include "node.h"
 #include "node_speech.h"
 
@@ -22,7 +22,7 @@ EyePoint ShownEye(int k) {
 
 class NodeAccessible : public QAccessibleInterface {
 public:
-    NodeAccessible(CGlobeView* pView, int k) : m_pView(pView), m_k(k) {}
+    NodeAccessible(QWidget* pView, int k) : m_pView(pView), m_k(k) {}
 
     void SetLine(const QString& str) { m_strLine = str; }
     int Node() const { return m_k; }
@@ -50,7 +50,7 @@ public:
     QAccessible::State state() const override;
 
 private:
-    QPointer<CGlobeView> m_pView;
+    QPointer<QWidget> m_pView;
     int m_k;
     QString m_strLine;
 };
@@ -58,13 +58,13 @@ private:
 // Two objects a node, registered with the toolkit (which owns them) on
 // first use; which of the two is the node's child now; the one spoken last.
 struct Children {
-    QPointer<CGlobeView> pView;
+    QPointer<QWidget> pView;
     std::vector<QAccessible::Id> ids[2];
     std::vector<int> twin;
     int nSpokenNode = -1;
 };
 
-Children& TheChildren(CGlobeView* pView) {
+Children& TheChildren(QWidget* pView) {
     static Children children;
     if (children.pView != pView) {
         for (auto& ids : children.ids)
@@ -102,7 +102,7 @@ int NodeChildCount() {
     return g_nNodes;
 }
 
-QAccessibleInterface* NodeChild(CGlobeView* pView, int k) {
+QAccessibleInterface* NodeChild(QWidget* pView, int k) {
     if (k < 0 || k >= g_nNodes) return nullptr;
     Children& children = TheChildren(pView);
     return Twin(children, k, children.twin[k]);
@@ -113,7 +113,7 @@ int NodeChildIndex(const QAccessibleInterface* pChild) {
     return pNode && pNode->isValid() ? pNode->Node() : -1;
 }
 
-void SpeakOnNode(CGlobeView* pView, int k, const QString& strLine) {
+void SpeakOnNode(QWidget* pView, int k, const QString& strLine) {
     if (k < 0 || k >= g_nNodes) return;
     Children& children = TheChildren(pView);
     if (children.nSpokenNode == k) children.twin[k] ^= 1;

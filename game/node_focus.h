@@ -8,15 +8,15 @@
 // the object instead of the text).
 #include <QString>
 
-class CGlobeView;
 class QAccessibleInterface;
+class QWidget;
 
 int NodeChildCount();
 // The accessible object of node k (a store index) that the globe shows as
 // its child k now.
-QAccessibleInterface* NodeChild(CGlobeView* pView, int k);
+QAccessibleInterface* NodeChild(QWidget* pView, int k);
 int NodeChildIndex(const QAccessibleInterface* pChild);
 
 // Moves the reader's focus to node k, read as strLine (the toolkit drops
 // the event while no assistive technology listens).
-void SpeakOnNode(CGlobeView* pView, int k, const QString& strLine);
+void SpeakOnNode(QWidget* pView, int k, const QString& strLine);

@@ -2,7 +2,7 @@
 
 #include "clock_wnd.h"
 #include "dialog_units.h"
-#include "game_accessibility.h"
+#include "game_listener.h"
 #include "node.h"
 #include "static_text.h"
 
@@ -105,7 +105,7 @@ bool CScoreDialog::OnInitDialog() {
         *scores[k] = FormatTime("%02d:%02d\t", m_nTime[k]) + m_strName[k];
 
     DoDataExchange();
-    NameScoreControls(*this);
+    GameListener().ScoresShown(Controls());
 
     for (int nRow = 1; nRow <= 3; ++nRow) {
         QLineEdit* pEdit = NameEdit(nRow);
@@ -119,6 +119,18 @@ bool CScoreDialog::OnInitDialog() {
         }
     }
     return false;  // the focus has been placed
+}
+
+ScoreControls CScoreDialog::Controls() const {
+    ScoreControls controls{};
+    const int kTexts[5] = {IDC_TIME, IDC_LEVEL, IDC_SCORE1, IDC_SCORE2, IDC_SCORE3};
+    for (int i = 0; i < 5; ++i) controls.pTexts[i] = GetDlgItem(kTexts[i]);
+    const int kEdits[3] = {IDC_NAME1, IDC_NAME2, IDC_NAME3};
+    for (int i = 0; i < 3; ++i) {
+        controls.pNameEdits[i] = GetDlgItem(kEdits[i]);
+        controls.nTimes[i] = m_nTime[i];
+    }
+    return controls;
 }
 
 QLineEdit* CScoreDialog::NameEdit(int nRow) const {

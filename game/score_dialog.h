@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLineEdit;
+struct ScoreControls;
 
 constexpr int IDD_SCORES = 138;
 constexpr int IDC_TIME = 1001;
@@ -50,4 +51,5 @@ protected:
 private:
     void CreateControls();
     QLineEdit* NameEdit(int nRow) const;  // row 1, 2 or 3
+    ScoreControls Controls() const;       // as the listener is shown them
 };

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "game_accessibility.h"
 #include "globe_view.h"
 #include "private_settings.h"
 
@@ -19,6 +20,7 @@ int RunViewBenchmarks(int argc, char** argv, const char* szName) {
     UsePrivateSettings(settingsDir);
     QApplication app(argc, argv);
 
+    InstallGameAccessibility();  // the view does the same work as in the game
     CGlobeView view;
     if (!view.Create(nullptr)) {
         std::fprintf(stderr, "%s: %s\n", szName, view.CreateError().c_str());

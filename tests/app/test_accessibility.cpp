@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 #include "app_fixture.h"
+#include "game_listener.h"
 #include "node_locks.h"
 #include "puzzle.h"
 #include "record_score.h"
@@ -147,6 +149,96 @@ TEST_F(Accessibility, LevelItemsAreCheckableAndTheLevelInForceChecked) {
     pEasy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Settle();
     EXPECT_EQ(g_nLevel, 0);
+}
+
+// In place of the accessibility code while it is set: writes down what the
+// game tells, one line a call ("changed 5": the globe's new state with the
+// cursor on node 5; "lock 7": node 7 was locked or unlocked).
+class Overhearing final : public CGameListener {
+public:
+    explicit Overhearing(QWidget* pView) : m_pView(pView), m_pBefore(&GameListener()) { SetGameListener(this); }
+    ~Overhearing() { SetGameListener(m_pBefore); }
+
+    void GlobeChanged(QWidget* pView, int nCursorNode) override { Note(pView, "changed", nCursorNode); }
+    void CursorOnNode(QWidget* pView, int k, const EyePoint&) override { Note(pView, "cursor", k); }
+    void LockToggled(QWidget* pView, int k, const EyePoint&) override { Note(pView, "lock", k); }
+    void TurnRefused(QWidget* pView, int k) override { Note(pView, "refused", k); }
+    void NodeTurned(QWidget* pView, int k, const EyePoint&, bool) override { Note(pView, "turned", k); }
+
+    std::vector<QString> heard;
+
+private:
+    void Note(QWidget* pView, const char* szWhat, int k) {
+        heard.push_back(QStringLiteral("%1%2 %3")
+                            .arg(pView == m_pView ? QString() : QStringLiteral("another view: "))
+                            .arg(QString::fromLatin1(szWhat))
+                            .arg(k));
+    }
+    QWidget* m_pView;
+    CGameListener* m_pBefore;
+};
+
+// What the game must tell after a move of the player's: the lines in order,
+// %c standing for the keyboard cursor's node after the move, %n for the
+// node the move was made on.
+struct TellCase {
+    const char* szMove;
+    std::function<int(CGlobeView*)> move;  // returns the node it was made on
+    std::vector<const char*> told;
+};
+
+int ClickFront(CGlobeView* pView, Qt::MouseButton button) {
+    const int k = FrontNode();
+    QTest::mouseClick(pView, button, {}, NodeSpot(k).point);
+    return k;
+}
+
+int Key(CGlobeView* pView, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(pView, key, mods);
+    return pView->KeyboardPlay().CursorNode();
+}
+
+// One game played through every kind of move, in this order: the locks
+// are on the cursor's node when the turns come.
+const TellCase kTellCases[] = {
+    {"left click", [](CGlobeView* p) { return ClickFront(p, Qt::LeftButton); }, {"changed -1"}},
+    {"right click", [](CGlobeView* p) { return ClickFront(p, Qt::RightButton); }, {"changed -1"}},
+    {"middle click", [](CGlobeView* p) { return ClickFront(p, Qt::MiddleButton); }, {"changed -1", "lock %n"}},
+    {"middle click again", [](CGlobeView* p) { return ClickFront(p, Qt::MiddleButton); },
+     {"changed -1", "lock %n"}},
+    {"first arrow", [](CGlobeView* p) { return Key(p, Qt::Key_Left); }, {"changed %c", "cursor %c"}},
+    {"arrow", [](CGlobeView* p) { return Key(p, Qt::Key_Up); }, {"changed %c", "cursor %c"}},
+    {"Ctrl+arrow", [](CGlobeView* p) { return Key(p, Qt::Key_Right, Qt::ControlModifier); },
+     {"changed %c", "cursor %c"}},
+    {"L", [](CGlobeView* p) { return Key(p, Qt::Key_L); }, {"changed %c", "lock %c"}},
+    {"Space on the locked node", [](CGlobeView* p) { return Key(p, Qt::Key_Space); }, {"refused %c"}},
+    {"L again", [](CGlobeView* p) { return Key(p, Qt::Key_L); }, {"changed %c", "lock %c"}},
+    {"Space", [](CGlobeView* p) { return Key(p, Qt::Key_Space); }, {"changed %c", "turned %c"}},
+    {"Backspace", [](CGlobeView* p) { return Key(p, Qt::Key_Backspace); }, {"changed %c", "turned %c"}},
+    {"New", [](CGlobeView* p) { p->OnGameNew(); return -1; }, {"changed -1"}},
+    {"a level", [](CGlobeView* p) { p->OnGameNormal(); return -1; }, {"changed -1"}},
+};
+
+// Whatever a move changes, the listener hears it, with the cursor where it
+// is now: a state told with a cursor left behind would describe the wrong
+// node to the reader.
+TEST_F(Accessibility, EveryMoveIsToldWithTheCursorWhereItIs) {
+    View()->OnGameHard();
+    Settle();
+    g_bClockRunning = false;  // no congratulations should a turn solve it
+    Overhearing ear(View());
+    for (const TellCase& c : kTellCases) {
+        ear.heard.clear();
+        const int n = c.move(View());
+        const int nCursor = View()->KeyboardPlay().CursorNode();
+        std::vector<QString> expected;
+        for (const char* szTold : c.told)
+            expected.push_back(QString::fromLatin1(szTold)
+                                   .replace(QStringLiteral("%c"), QString::number(nCursor))
+                                   .replace(QStringLiteral("%n"), QString::number(n)));
+        EXPECT_EQ(ear.heard, expected) << c.szMove;
+        Settle();
+    }
 }
 
 // The dialog of a first win at 01:23 on Normal, read while it is open.
