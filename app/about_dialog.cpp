@@ -1,10 +1,10 @@
 #include "about_dialog.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 #include "dialog_units.h"
+#include "game_icon.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ CAboutDialog::CAboutDialog(QWidget* pParent)
 
     // An icon control shows the icon at its own size from its top-left.
     auto* pIcon = new QLabel(this);
-    const QPixmap icon = QIcon(QStringLiteral(":/orbwire-icon.png")).pixmap(32, 32);
+    const QPixmap icon = GameIcon().pixmap(32, 32);
     pIcon->setPixmap(icon);
     pIcon->setGeometry(QRect(du.Rect(7, 7, 20, 20).topLeft(), QSize(32, 32)));
 

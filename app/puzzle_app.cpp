@@ -1,7 +1,6 @@
 #include "puzzle_app.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "about_dialog.h"
 #include "commands.h"
 #include "game_accessibility.h"
+#include "game_icon.h"
 #include "main_frame.h"
 #include "profile.h"
 
@@ -60,8 +60,7 @@ bool CPuzzleApp::InitInstance() {
     SetProfileDamageHook([this](const QString& strFileName, const QString& strCopy) {
         TellSettingsDamaged(strFileName, strCopy);
     });
-    const QIcon icon(QStringLiteral(":/orbwire-icon.png"));
-    m_pMainWnd->setWindowIcon(icon);  // one picture, big and small alike
+    m_pMainWnd->setWindowIcon(GameIcon());
     FitFrameToPicture(m_pMainWnd.get());
     m_pMainWnd->show();
     return true;

@@ -16,7 +16,6 @@ set(ORBWIRE_MAKER_SITE "https://${ORBWIRE_MAKER_HOST}")
 set(ORBWIRE_HOMEPAGE "${ORBWIRE_MAKER_SITE}/eng/pc/orbwire.html")
 set(ORBWIRE_MAINTAINER "Tamberly <orbwire@${ORBWIRE_MAKER_HOST}>")
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
-set(ORBWIRE_ICON_SIZES 32 48 64 128 256)
 set(ORBWIRE_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
     "Where cmake --install puts the game binary, under the prefix")
 
@@ -97,11 +96,12 @@ install(FILES ${ORBWIRE_METAINFO_FILE}
 install(FILES ${ORBWIRE_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/data/copyright ${ORBWIRE_CHANGELOG_GZ}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbwire)
+# The theme's icons: the renderings the build made, and their drawing.
 foreach(size ${ORBWIRE_ICON_SIZES})
-  set(theme_dir icons/hicolor/${size}x${size}/apps)
-  install(FILES ${orbwire_data}/${theme_dir}/orbwire.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/${theme_dir})
+  orbwire_icon_png(${size} png)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${ORBWIRE_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbwire)
@@ -138,6 +138,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 ]] @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${ORBWIRE_CPACK_CONFIG})
+# The builder's umask must not reach the package either.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,5 +1,6 @@
 # The day this version was released: the AppStream release, the man page,
-# the package changelog and the resources' time stamps all give it.
+# and the package changelog give it; a package built from sources that are
+# no git checkout takes its time.
 set(ORBWIRE_RELEASE_DATE 2026-12-18)
 string(SUBSTRING ${ORBWIRE_RELEASE_DATE} 0 4 ORBWIRE_RELEASE_YEAR)
 execute_process(COMMAND date -u -R -d "${ORBWIRE_RELEASE_DATE} 12:00"

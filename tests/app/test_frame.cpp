@@ -1,6 +1,7 @@
 // The main frame as the player meets it: caption, menu, icon, its fixed
 // size, where the focus goes, and that the picture lands pixel for pixel.
 #include <QIcon>
+#include <QImage>
 #include <QWindow>
 
 #include "app_fixture.h"
@@ -75,6 +76,16 @@ TEST_F(MainFrame, IconIsTheGamesPicture) {
     const QIcon icon = Frame()->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+    // A rendering drawn for each size the desktop shows it at, each one the
+    // picture itself rather than another size scaled.
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
+        const QImage rendering(QStringLiteral(":/icon/%1x%1/apps/orbwire.png").arg(n));
+        EXPECT_EQ(icon.pixmap(n, n).toImage().convertToFormat(QImage::Format_ARGB32),
+                  rendering.convertToFormat(QImage::Format_ARGB32))
+            << n;
+    }
 }
 
 TEST_F(MainFrame, FocusGivenToTheFrameEndsOnTheView) {

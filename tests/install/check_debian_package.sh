@@ -3,7 +3,7 @@
 # on what the game links and loads, passes lintian without an error or a
 # warning, starts from its desktop entry whatever the PATH, and is
 # reproducible: a second checkout of the same commit packs to the same
-# bytes.
+# bytes, and so does a builder whose umask lets the group write.
 # Usage: check_debian_package.sh BUILD_DIR VERSION [SEAT_DRIVER_MODULE]
 set -euo pipefail
 build=$1 version=$2 driver=${3:-}
@@ -24,7 +24,7 @@ pack() {
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
   echo "${debs[0]}"
 }
-deb=$(pack "$build" "$scratch/out")
+deb=$(umask 0022 && pack "$build" "$scratch/out")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orbwire ] || fail "package name $(field Package)"
@@ -73,20 +73,29 @@ for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     fail "the desktop entry did not start the game with PATH=$path"
 done
 
+# --- the builder's umask does not reach the package: the same tree packed
+# under umask 0002 gives the same bytes.
+again=$(umask 0002 && pack "$build" "$scratch/out-umask")
+cmp "$deb" "$again" || {
+  ar tv "$deb" "$again" >&2 || true
+  fail "packing under umask 0002 gave another package than under 0022"
+}
+
 # --- a second checkout of the same sources, at another path and with new
 # file times, packs to the same bytes from its own build tree; the first
 # package took SOURCE_DATE_EPOCH from the last commit by itself, the second
-# is given that time. (Not for the sanitizer build: its instrumentation
+# is given that time; all of it under umask 0002. (Not for the sanitizer build: its instrumentation
 # names the generated sources of the build tree by their full paths, and it
 # is never shipped. Sources that are no git checkout take the release day
 # both times.)
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 if [ "$(cache ORBWIRE_SANITIZE)" = ON ]; then
-  echo "package $(basename "$deb") OK, lintian clean at E and W (sanitizer build: not compared)"
+  echo "package $(basename "$deb") OK, lintian clean at E and W, the same under any umask (sanitizer build: checkouts not compared)"
   exit 0
 fi
 source_dir=$(cache CMAKE_HOME_DIRECTORY)
 epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || epoch=""
+umask 0002
 mkdir "$scratch/src"
 # Tracked and new files as they are now, written afresh (tar -m: new times).
 (cd "$source_dir" && git ls-files -co --exclude-standard -z | xargs -0 tar -c) |
@@ -104,4 +113,4 @@ cmp "$deb" "$again" || {
    diff -r a b | head -n 20) >&2 || true
   fail "two checkouts of one commit gave different packages"
 }
-echo "package $(basename "$deb") OK, lintian clean at E and W, reproducible"
+echo "package $(basename "$deb") OK, lintian clean at E and W, reproducible under any umask"

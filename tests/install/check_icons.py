@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
-"""The icon renderings: opaque, in the 16 standard colours only, at their
-sizes, laid out as designed (black sky, globe low and right, far markers on
-top), and exactly what tools/make-icon.py draws now, so a change to the
-tool cannot leave stale files in the repository.
+"""The icon: its drawing (data/icons/orbwire.svg) a square in the 16
+standard colours only, and every rendering the build made of it opaque, in
+those colours only, at its size and laid out as designed (black sky, globe
+low and right, far markers on top).
 
-Usage: check_icons.py REPO_ROOT
+Usage: check_icons.py SVG RENDERINGS_DIR   (RENDERINGS_DIR/<n>x<n>/apps/orbwire.png)
 """
 
-import importlib.util
+import re
 import struct
-import subprocess
 import sys
-import tempfile
+import xml.etree.ElementTree as ET
 import zlib
 from pathlib import Path
 
@@ -138,38 +137,43 @@ def image_faults(img, size):
     return faults + design_faults(img)
 
 
-def load_tool(root):
-    module_source = importlib.util.spec_from_file_location("make_icon", root / "tools/make-icon.py")
-    tool = importlib.util.module_from_spec(module_source)
-    module_source.loader.exec_module(tool)
-    return tool
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+PAINT = ("fill", "stroke", "color")
 
 
-def main(root):
-    root = Path(root)
-    tool = load_tool(root)
+def drawing_faults(svg):
+    """How the drawing departs from a square in the palette's colours."""
+    root = ET.parse(svg).getroot()
     faults = []
-    shipped = tool.shipped_renderings(root)
-    window_icon = root / "app/resources/orbwire-icon.png"
-    if (32, window_icon) not in shipped:
-        faults.append(f"{window_icon} is not among the renderings the tool writes")
-    for size, path in shipped:
-        committed = read_png(path.read_bytes())
-        faults += [f"{path}: {f}" for f in image_faults(committed, size)]
-        fresh = read_png(tool.encode_png(tool.render(size)))
-        if fresh.rows != committed.rows:
-            faults.append(f"{path} is stale: run tools/make-icon.py --all .")
-    # Any size from the command line, not only the shipped ones.
-    with tempfile.TemporaryDirectory() as tmp:
-        for size in (24, 100):
-            out = Path(tmp) / f"{size}.png"
-            subprocess.run([sys.executable, str(root / "tools/make-icon.py"), str(size), str(out)],
-                           check=True)
-            faults += [f"size {size}: {f}" for f in image_faults(read_png(out.read_bytes()), size)]
+    if root.tag != "{http://www.w3.org/2000/svg}svg":
+        return [f"the root element is {root.tag}, not an SVG"]
+    box = root.get("viewBox", "").split()
+    if len(box) != 4 or box[2] != box[3] or root.get("width") != root.get("height"):
+        faults.append(f"not square: viewBox {box}, {root.get('width')} x {root.get('height')}")
+    for element in root.iter():
+        for name in PAINT:
+            value = element.get(name)
+            if value is None or value in ("none", "currentColor"):
+                continue
+            if not re.fullmatch(r"#[0-9a-fA-F]{6}", value):
+                faults.append(f"{name}={value!r} is no plain colour")
+            elif tuple(int(value[i:i + 2], 16) for i in (1, 3, 5)) not in STANDARD_16:
+                faults.append(f"{name}={value} is outside the 16-colour palette")
+    return faults
+
+
+def main(svg, renderings):
+    faults = [f"{svg}: {f}" for f in drawing_faults(svg)]
+    for size in SIZES:
+        path = Path(renderings) / f"{size}x{size}/apps/orbwire.png"
+        if not path.is_file():
+            faults.append(f"no rendering at {size} x {size}: {path}")
+            continue
+        faults += [f"{path}: {f}" for f in image_faults(read_png(path.read_bytes()), size)]
     for f in faults:
         print("FAIL:", f, file=sys.stderr)
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

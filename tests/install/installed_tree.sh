@@ -33,11 +33,13 @@ check_installed_tree() {
     [ "$bindir" = bin ] && [ "$exec" = orbwire ] || fail "Exec=$exec is not found on PATH"
   fi
   icon=$(sed -n 's/^Icon=//p' "$desktop")
-  for size in 32 48 64 128 256; do
+  for size in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
     file -b "$png" | grep -q "^PNG image data, $size x $size," ||
       fail "no $size x $size icon named $icon in the hicolor theme"
   done
+  file -b "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" | grep -q "^SVG Scalable Vector" ||
+    fail "no scalable icon named $icon in the hicolor theme"
 
   local page
   page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/orbwire.6.gz" 2>&1) &&
