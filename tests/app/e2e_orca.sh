@@ -97,7 +97,7 @@ find_window() { xdotool search --name "^ Orbwire\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window)" ]; }
 start_game() {
   QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    LD_PRELOAD="$fixed_rand" "$game" 2>"$work/game.err" &
+    LD_PRELOAD="$fixed_rand${LD_PRELOAD:+:$LD_PRELOAD}" "$game" 2>"$work/game.err" &
   pids+=($!)
   eventually has_window || fail "no window named ' Orbwire'"
   xdotool windowactivate "$(find_window)" 2>/dev/null || true

@@ -8,7 +8,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 status=0
-LD_PRELOAD="$preload" "$@" >/dev/null 2>"$err" || status=$?
+LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" "$@" >/dev/null 2>"$err" || status=$?
 report=$(grep '^EGL displays opened: ' "$err" || true)
 if [ "$status" -ne 0 ] || [ "$report" != "EGL displays opened: yes; left open at unload: 0" ]; then
   echo "FAIL: $* (status $status): ${report:-no report from the counter}" >&2
