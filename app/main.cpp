@@ -5,6 +5,7 @@
 #include "puzzle_app.h"
 #include "screen_reader_reach.h"
 #include "shader_cache.h"
+#include "translations.h"
 #include "utf8_locale.h"
 
 int main(int argc, char** argv) {
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();
+    UsePlayersLanguage();
     return app.Run();
 }

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Left click: rotate clockwise;
+Right click: rotate counterclockwise.
+
+Please visit the product homepage
+for the possible updates.</source>
+        <translation>Linksklick: im Uhrzeigersinn drehen;
+Rechtsklick: andersherum drehen.
+
+Neue Versionen gibt es auf
+der Webseite des Spiels.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPuzzleApp</name>
+    <message>
+        <source>Orbwire cannot show its globe: %1</source>
+        <translation>Orbwire kann seinen Globus nicht anzeigen: %1</translation>
+    </message>
+    <message>
+        <source>Orbwire cannot save its settings to %1.
+Changes to the level and new best times will not be saved.</source>
+        <translation>Orbwire kann seine Einstellungen nicht in %1 speichern.
+Änderungen der Stufe und neue Bestzeiten werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.
+Its exact contents are kept in %2; every entry that could be read is kept in the settings.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt.
+Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Einstellungen erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreDialog</name>
+    <message>
+        <source>Best scores:</source>
+        <translation>Bestzeiten:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Your time: %02d:%02d</source>
+        <translation>Deine Zeit: %02d:%02d</translation>
+    </message>
+    <message>
+        <source>Level:	%1</source>
+        <translation>Stufe:	%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Unknown level</source>
+        <translation>Unbekannte Stufe</translation>
+    </message>
+    <message>
+        <source>Focused node: %1 of %2 slots connected, %3 joined, %4, %5</source>
+        <translation>Ausgewählter Knoten: %1 von %2 Anschlussstellen belegt, %3 verbunden, %4, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>leuchtet</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>leuchtet nicht</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 nodes lit</source>
+        <translation>%1: %2 von %3 Knoten leuchten</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Name for row %1, time %2</source>
+        <translation>Name für Zeile %1, Zeit %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>N&amp;ormal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Webseite</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSpeech</name>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the row, then the side: top left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 joined, %5</source>
+        <translation>%1, %2, %3, %4 verbunden, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>leuchtet</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>leuchtet nicht</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>nicht gesperrt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection</source>
+        <translation>
+            <numerusform>%n Anschluss</numerusform>
+            <numerusform>%n Anschlüsse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n Anschluss</numerusform>
+            <numerusform>%n Anschlüsse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 lit</source>
+        <translation>%1 von %2 leuchten</translation>
+    </message>
+    <message>
+        <source>Turned: %1. %2</source>
+        <translation>Gedreht: %1. %2</translation>
+    </message>
+    <message>
+        <source>Locked, not turned</source>
+        <translation>Gesperrt, nicht gedreht</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Entsperrt</translation>
+    </message>
+    <message>
+        <source>Solved! All %1 lit</source>
+        <translation>Gelöst! Alle %1 leuchten</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>~/.config/Tamberly/Orbwire.conf (no home folder)</source>
+        <translation>~/.config/Tamberly/Orbwire.conf (kein persönlicher Ordner)</translation>
+    </message>
+    <message>
+        <source>cannot save settings to %1; changes will be lost when the game ends.</source>
+        <translation>Einstellungen können nicht in %1 gespeichert werden; Änderungen gehen verloren, wenn das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
+        <translation>die Einstellungsdatei %1 war beschädigt; ihr genauer Inhalt ist in %2 aufbewahrt und jeder lesbare Eintrag wurde übernommen.</translation>
+    </message>
+</context>
+</TS>

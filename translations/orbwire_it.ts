@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Left click: rotate clockwise;
+Right click: rotate counterclockwise.
+
+Please visit the product homepage
+for the possible updates.</source>
+        <translation>Clic sinistro: ruota in senso orario;
+clic destro: in senso antiorario.
+
+Visita il sito web del gioco
+per eventuali aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPuzzleApp</name>
+    <message>
+        <source>Orbwire cannot show its globe: %1</source>
+        <translation>Orbwire non riesce a mostrare il globo: %1</translation>
+    </message>
+    <message>
+        <source>Orbwire cannot save its settings to %1.
+Changes to the level and new best times will not be saved.</source>
+        <translation>Orbwire non riesce a salvare le impostazioni in %1.
+Le modifiche al livello e i nuovi record non verranno salvati.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.
+Its exact contents are kept in %2; every entry that could be read is kept in the settings.</source>
+        <translation>Il file delle impostazioni %1 era danneggiato.
+Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta nelle impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreDialog</name>
+    <message>
+        <source>Best scores:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Complimenti!</translation>
+    </message>
+    <message>
+        <source>Your time: %02d:%02d</source>
+        <translation>Tempo: %02d:%02d</translation>
+    </message>
+    <message>
+        <source>Level:	%1</source>
+        <translation>Livello:	%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Unknown level</source>
+        <translation>Livello sconosciuto</translation>
+    </message>
+    <message>
+        <source>Focused node: %1 of %2 slots connected, %3 joined, %4, %5</source>
+        <translation>Nodo selezionato: %1 di %2 attacchi collegati, %3 uniti, %4, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloccato</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>non bloccato</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 nodes lit</source>
+        <translation>%1: %2 di %3 nodi accesi</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Name for row %1, time %2</source>
+        <translation>Nome per la riga %1, tempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>N&amp;ormale</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Sito &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSpeech</name>
+    <message>
+        <source>top</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>al centro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the row, then the side: top left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 joined, %5</source>
+        <translation>%1, %2, %3, %4 unite, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloccato</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>non bloccato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection</source>
+        <translation>
+            <numerusform>%n connessione</numerusform>
+            <numerusform>%n connessioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n connessione</numerusform>
+            <numerusform>%n connessioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 lit</source>
+        <translation>%1 di %2 accesi</translation>
+    </message>
+    <message>
+        <source>Turned: %1. %2</source>
+        <translation>Ruotato: %1. %2</translation>
+    </message>
+    <message>
+        <source>Locked, not turned</source>
+        <translation>Bloccato, non ruotato</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Sbloccato</translation>
+    </message>
+    <message>
+        <source>Solved! All %1 lit</source>
+        <translation>Risolto! Tutti i %1 accesi</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>~/.config/Tamberly/Orbwire.conf (no home folder)</source>
+        <translation>~/.config/Tamberly/Orbwire.conf (nessuna cartella home)</translation>
+    </message>
+    <message>
+        <source>cannot save settings to %1; changes will be lost when the game ends.</source>
+        <translation>impossibile salvare le impostazioni in %1; le modifiche andranno perse alla fine del gioco.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
+        <translation>il file delle impostazioni %1 era danneggiato; il suo contenuto esatto è conservato in %2 e ogni voce leggibile è stata mantenuta.</translation>
+    </message>
+</context>
+</TS>

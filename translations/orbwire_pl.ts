@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Left click: rotate clockwise;
+Right click: rotate counterclockwise.
+
+Please visit the product homepage
+for the possible updates.</source>
+        <translation>Lewy przycisk: obrót w prawo;
+prawy przycisk: obrót w lewo.
+
+Aktualizacji należy szukać
+na stronie internetowej gry.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPuzzleApp</name>
+    <message>
+        <source>Orbwire cannot show its globe: %1</source>
+        <translation>Orbwire nie może wyświetlić globusa: %1</translation>
+    </message>
+    <message>
+        <source>Orbwire cannot save its settings to %1.
+Changes to the level and new best times will not be saved.</source>
+        <translation>Orbwire nie może zapisać ustawień w %1.
+Zmiany poziomu i nowe rekordy nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.
+Its exact contents are kept in %2; every entry that could be read is kept in the settings.</source>
+        <translation>Plik ustawień %1 był uszkodzony.
+Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało się odczytać, pozostaje w ustawieniach.</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreDialog</name>
+    <message>
+        <source>Best scores:</source>
+        <translation>Rekordy:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Your time: %02d:%02d</source>
+        <translation>Twój czas: %02d:%02d</translation>
+    </message>
+    <message>
+        <source>Level:	%1</source>
+        <translation>Poziom:	%1</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Unknown level</source>
+        <translation>Nieznany poziom</translation>
+    </message>
+    <message>
+        <source>Focused node: %1 of %2 slots connected, %3 joined, %4, %5</source>
+        <translation>Wybrany węzeł: połączone gniazda: %1 z %2, złączone: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>świeci</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>nie świeci</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>zablokowany</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>niezablokowany</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 nodes lit</source>
+        <translation>%1: świecące węzły: %2 z %3</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Name for row %1, time %2</source>
+        <translation>Imię w wierszu %1, czas %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwy</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>N&amp;ormalny</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudny</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O grze</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Strona WWW</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSpeech</name>
+    <message>
+        <source>top</source>
+        <translation>u góry</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>na dole</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>po prawej</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>po lewej</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>pośrodku</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the row, then the side: top left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 joined, %5</source>
+        <translation>%1, %2, %3, złączone: %4, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>świeci</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>nie świeci</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>zablokowany</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>niezablokowany</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection</source>
+        <translation>
+            <numerusform>%n połączenie</numerusform>
+            <numerusform>%n połączenia</numerusform>
+            <numerusform>%n połączeń</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n połączenie</numerusform>
+            <numerusform>%n połączenia</numerusform>
+            <numerusform>%n połączeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 lit</source>
+        <translation>świecące: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Turned: %1. %2</source>
+        <translation>Obrócono: %1. %2</translation>
+    </message>
+    <message>
+        <source>Locked, not turned</source>
+        <translation>Zablokowany, nie obrócono</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowano</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Odblokowano</translation>
+    </message>
+    <message>
+        <source>Solved! All %1 lit</source>
+        <translation>Rozwiązane! Wszystkie węzły świecą (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>~/.config/Tamberly/Orbwire.conf (no home folder)</source>
+        <translation>~/.config/Tamberly/Orbwire.conf (brak katalogu domowego)</translation>
+    </message>
+    <message>
+        <source>cannot save settings to %1; changes will be lost when the game ends.</source>
+        <translation>nie można zapisać ustawień w %1; zmiany zostaną utracone po zakończeniu gry.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
+        <translation>plik ustawień %1 był uszkodzony; jego dokładna zawartość została zachowana w %2, a każdy wpis, który dało się odczytać, zachowano.</translation>
+    </message>
+</context>
+</TS>
