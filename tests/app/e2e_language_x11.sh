@@ -14,14 +14,11 @@ for tool in Xvfb xdotool dbus-run-session gdbus localedef; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
 
-# The rest runs in a session bus of its own, where the accessibility bus
-# starts on demand.
-if [ -z "${ORBWIRE_E2E_OWN_BUS:-}" ]; then
-  ORBWIRE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-. "$(dirname "$0")/../support/e2e_pictures.sh"
-. "$(dirname "$0")/../support/e2e_xserver.sh"
+support=$(dirname "$0")/../support
+. "$support/e2e_session_bus.sh"
+in_own_session_bus "$0" "$@"
+. "$support/e2e_pictures.sh"
+. "$support/e2e_xserver.sh"
 work=$(mktemp -d)
 pids=()
 game_pid=""
@@ -55,17 +52,10 @@ gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 # menu: "bar: ...", then "menu NAME: ..." for the pop-up of the bar item
 # NAME, separators left out.
 read_menus() {
-  /usr/bin/python3 - <<'PY'
-import pyatspi
+  PYTHONPATH=$support /usr/bin/python3 - <<'PY'
+from atspi_tree import game, walk
 
-def walk(obj):
-    yield obj
-    for child in obj:
-        if child is not None:
-            yield from walk(child)
-
-app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Orbwire")
-for obj in walk(app):
+for obj in walk(game()):
     role = obj.getRoleName()
     if role in ("menu bar", "popup menu"):
         names = [c.name for c in obj if c is not None and c.getRoleName() != "separator"]
@@ -73,8 +63,10 @@ for obj in walk(app):
 PY
 }
 
-# play NAME ENV -- BAR GAME HELP -- KEYS...: the menus as expected, then the
-# keys that choose Hard, open About (its title) and Exit.
+# play NAME LANG BAR GAME HELP HARD ABOUT TITLE EXIT: under LANG (and its
+# language in LANGUAGE) the menus read BAR, GAME and HELP (items split by
+# '|'); then the keys HARD choose Hard, ABOUT open the window TITLE and EXIT
+# end the game.
 play() {
   local name=$1 lang=$2 bar=$3 game_menu=$4 help_menu=$5 hard=$6 about_keys=$7 about_title=$8 exit_keys=$9
   export XDG_CONFIG_HOME="$work/config-$name"
