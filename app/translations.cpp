@@ -58,14 +58,24 @@ QStringList GameLanguages() {
     return languages;
 }
 
-QString UseLanguages(const QStringList& languages) {
+namespace {
+
+// The file name of the first language given that the game has, or an
+// empty one for English.
+QString ChosenLanguage(const QStringList& languages) {
     const QStringList files = GameLanguages();
-    QString strChosen;
     for (const QString& strLanguage : languages) {
         if (IsEnglish(strLanguage)) break;
-        strChosen = FileFor(strLanguage, files);
-        if (!strChosen.isEmpty()) break;
+        const QString strFile = FileFor(strLanguage, files);
+        if (!strFile.isEmpty()) return strFile;
     }
+    return {};
+}
+
+}  // namespace
+
+QString UseLanguages(const QStringList& languages) {
+    const QString strChosen = ChosenLanguage(languages);
     if (strChosen.isEmpty()) {
         Replace(0, nullptr);
         Replace(1, nullptr);
@@ -80,4 +90,14 @@ QString UseLanguages(const QStringList& languages) {
 
 QString UsePlayersLanguage() {
     return UseLanguages(QLocale::system().uiLanguages());
+}
+
+QString EarlyTranslation(const char* szContext, const char* szText) {
+    static QTranslator translator;
+    static const bool bLoaded = [] {
+        const QString strChosen = ChosenLanguage(QLocale::system().uiLanguages());
+        return !strChosen.isEmpty() && translator.load(kPrefix + strChosen, kFolder);
+    }();
+    const QString strText = bLoaded ? translator.translate(szContext, szText) : QString();
+    return strText.isEmpty() ? QString::fromUtf8(szText) : strText;
 }

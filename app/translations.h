@@ -15,3 +15,8 @@ QString UseLanguages(const QStringList& languages);
 // The same with the player's languages, as the desktop lists them
 // (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG). Needs the application object.
 QString UsePlayersLanguage();
+
+// One text in the player's language, from the same files by the same
+// choice, for the lines said before the application object exists (Qt's
+// translators need it). Marked for lupdate with QT_TRANSLATE_NOOP.
+QString EarlyTranslation(const char* szContext, const char* szText);

@@ -75,6 +75,41 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>proměnná DISPLAY není nastavena</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>X server na %1 neodpověděl do 5 sekund</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>na %1 neodpověděl žádný X server</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>kompozitor Waylandu na %1 neodpověděl do 5 sekund</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>neodpověděl žádný kompozitor Waylandu</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>zásuvný modul platformy Wayland pro Qt není nainstalován</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>nelze otevřít displej: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>der X-Server unter %1 hat nicht innerhalb von 5 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>unter %1 hat kein X-Server geantwortet</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>der Wayland-Compositor unter %1 hat nicht innerhalb von 5 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>kein Wayland-Compositor hat geantwortet</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qts Wayland-Plattform-Plugin ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>kann keine Anzeige öffnen: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>el servidor X en %1 no respondió en 5 segundos</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>ningún servidor X respondió en %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>el compositor Wayland en %1 no respondió en 5 segundos</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>ningún compositor Wayland respondió</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>el complemento de plataforma Wayland de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>no se puede abrir una pantalla: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>le serveur X sur %1 n’a pas répondu dans les 5 secondes</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>aucun serveur X n’a répondu sur %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>le compositeur Wayland sur %1 n’a pas répondu dans les 5 secondes</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>aucun compositeur Wayland n’a répondu</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>le greffon de plateforme Wayland de Qt n’est pas installé</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>impossible d’ouvrir un affichage : %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

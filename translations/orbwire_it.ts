@@ -75,6 +75,41 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>il server X su %1 non ha risposto entro 5 secondi</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>nessun server X ha risposto su %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>il compositor Wayland su %1 non ha risposto entro 5 secondi</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>nessun compositor Wayland ha risposto</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>il plugin di piattaforma Wayland di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>impossibile aprire un display: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>%1 の X サーバーが 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>%1 で応答した X サーバーはありません</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>%1 の Wayland コンポジターが 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>応答した Wayland コンポジターはありません</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qt の Wayland プラットフォームプラグインがインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>ディスプレイを開けません: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>%1의 X 서버가 5초 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>%1에서 응답한 X 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>%1의 Wayland 컴포지터가 5초 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>응답한 Wayland 컴포지터가 없습니다</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qt의 Wayland 플랫폼 플러그인이 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1, 그리고 %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>디스플레이를 열 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

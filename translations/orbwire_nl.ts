@@ -75,6 +75,41 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>de X-server op %1 antwoordde niet binnen 5 seconden</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>geen X-server antwoordde op %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>de Wayland-compositor op %1 antwoordde niet binnen 5 seconden</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>geen Wayland-compositor antwoordde</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>de Wayland-platformplug-in van Qt is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>kan geen beeldscherm openen: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

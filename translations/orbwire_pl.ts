@@ -75,6 +75,41 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>serwer X pod %1 nie odpowiedział w ciągu 5 sekund</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>żaden serwer X nie odpowiedział pod %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>kompozytor Wayland pod %1 nie odpowiedział w ciągu 5 sekund</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>żaden kompozytor Wayland nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>wtyczka platformy Wayland dla Qt nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 oraz %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>nie można otworzyć ekranu: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

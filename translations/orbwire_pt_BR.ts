@@ -75,6 +75,41 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>o servidor X em %1 não respondeu em 5 segundos</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>nenhum servidor X respondeu em %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>o compositor Wayland em %1 não respondeu em 5 segundos</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>nenhum compositor Wayland respondeu</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>o plugin de plataforma Wayland do Qt não está instalado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>não foi possível abrir uma tela: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

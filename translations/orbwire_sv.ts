@@ -75,6 +75,41 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY är inte satt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>X-servern på %1 svarade inte inom 5 sekunder</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>ingen X-server svarade på %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>Wayland-kompositorn på %1 svarade inte inom 5 sekunder</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>ingen Wayland-kompositor svarade</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qts plattformsinsticksmodul för Wayland är inte installerad</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>kan inte öppna en skärm: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

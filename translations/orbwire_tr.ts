@@ -75,6 +75,41 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>%1 üzerindeki X sunucusu 5 saniye içinde yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>%1 üzerinde hiçbir X sunucusu yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>%1 üzerindeki Wayland bileşicisi 5 saniye içinde yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>hiçbir Wayland bileşicisi yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qt’nin Wayland platform eklentisi kurulu değil</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>ekran açılamıyor: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

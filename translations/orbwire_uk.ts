@@ -75,6 +75,41 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>змінну DISPLAY не задано</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>X-сервер на %1 не відповів протягом 5 секунд</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>на %1 не відповів жоден X-сервер</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>композитор Wayland на %1 не відповів протягом 5 секунд</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>не відповів жоден композитор Wayland</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>додаток платформи Wayland для Qt не встановлено</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1, а також %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>не вдається відкрити дисплей: %1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -75,6 +75,41 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>未设置 DISPLAY</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>%1 上的 X 服务器在 5 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>%1 上没有 X 服务器响应</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>%1 上的 Wayland 合成器在 5 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>没有 Wayland 合成器响应</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>未安装 Qt 的 Wayland 平台插件</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1，并且%2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>无法打开显示：%1</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessibility</name>
     <message>
         <source>Easy</source>

@@ -3,7 +3,8 @@
 # its menus, read through the accessibility bus as a screen reader reads
 # them, are the translated ones, and their translated mnemonics work (a
 # level is chosen and stored, About opens under its own title, Exit ends
-# the game). The locales are compiled into a private folder (LOCPATH).
+# the game), and the line said without a display is German too. The
+# locales are compiled into a private folder (LOCPATH).
 # Needs Xvfb, xdotool, dbus-run-session, gdbus, localedef and python3's
 # pyatspi; exits 77 (skipped) when one is missing.
 set -euo pipefail
@@ -113,3 +114,10 @@ play de de_DE.UTF-8 "Spiel|Hilfe|Tamberly" "Neu|Leicht|Normal|Schwer|Beenden" "�
   "alt+s s" "alt+h b" "Über" "alt+s b"
 play ja ja_JP.UTF-8 "ゲーム(G)|ヘルプ(H)|Tamberly" "新しいゲーム(N)|初級(E)|中級(M)|上級(H)|終了(X)" \
   "このゲームについて(A)|ホームページ(P)" "alt+g h" "alt+h a" "このゲームについて" "alt+g x"
+
+# The line said before any window exists, in the player's language too.
+status=0
+line=$(env -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=de QT_QPA_PLATFORM=xcb "$game" 2>&1) || status=$?
+[ "$status" -eq 1 ] && [ "$line" = "orbwire: kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt" ] ||
+  fail "without a display, in German: status $status, '$line'"
+echo "ok: de without a display: $line"
