@@ -63,7 +63,7 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Herzlichen Glückwunsch!</translation>
+        <translation>Glückwunsch!</translation>
     </message>
     <message>
         <source>Your time: %02d:%02d</source>

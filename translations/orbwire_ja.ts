@@ -63,7 +63,7 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>おめでとうございます！</translation>
+        <translation>おめでとう！</translation>
     </message>
     <message>
         <source>Your time: %02d:%02d</source>

@@ -1,14 +1,16 @@
 // Every language the game carries, on real widgets: the language chosen
 // from the player's list, the menus with one mnemonic an item and none twice
 // in a menu, and every text of the About box and the Congratulations dialog
-// whole inside its control, measured as the control lays it out, with the
-// fonts a desktop of that language has.
+// whole inside its control, measured as the control lays it out, and their
+// captions whole in a title bar, with the fonts a desktop of that language
+// has.
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "about_dialog.h"
 #include "app_fixture.h"
@@ -159,6 +161,23 @@ void ExpectLabelsFit(const QWidget& dialog) {
     }
 }
 
+// The caption whole in a title bar as Qt draws one (its Wayland frames): the
+// label's room beside the buttons, the application's font in bold.
+void ExpectTitleFits(const QWidget& window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.text = window.windowTitle();
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = Qt::WindowActive;
+    QStyle* pStyle = window.style();
+    option.rect = QRect(0, 0, window.width(), pStyle->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    const QRect room = pStyle->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &window);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(option.text), room.width())
+        << "the title " << option.text.toStdString();
+}
+
 TEST_P(InLanguage, AboutBoxTextsFitTheirControls) {
     CAboutDialog about(Frame());
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed size";
@@ -166,6 +185,7 @@ TEST_P(InLanguage, AboutBoxTextsFitTheirControls) {
         EXPECT_NE(about.windowTitle(), QStringLiteral("About"));
     }
     ExpectLabelsFit(about);
+    ExpectTitleFits(about);
 }
 
 class OpenedScores : public CScoreDialog {
@@ -191,6 +211,7 @@ TEST_P(InLanguage, CongratulationsTextsFitTheirControlsAtEveryLevel) {
             EXPECT_NE(scores.windowTitle(), QStringLiteral("Congratulations!"));
         }
         ExpectLabelsFit(scores);
+        ExpectTitleFits(scores);
     }
 }
 
