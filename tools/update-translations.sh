@@ -8,9 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ts_dir=${ORBWIRE_TS_DIR:-translations}
-lupdate=$(command -v lupdate || true)
-[ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate   # Debian 12 keeps it there
-[ -x "$lupdate" ] || { echo "lupdate not found: install qt6-l10n-tools" >&2; exit 1; }
+# Debian keeps Qt 6's own in its folder of tools; one on the PATH may be
+# another Qt's.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate || true)
+[ -n "$lupdate" ] || { echo "lupdate not found: install qt6-l10n-tools" >&2; exit 1; }
 for language in "$@"; do
   [ -e "$ts_dir/orbwire_$language.ts" ] ||
     printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s" sourcelanguage="en"/>\n' \
@@ -19,4 +21,4 @@ done
 shopt -s nullglob
 files=("$ts_dir"/orbwire_*.ts)
 [ ${#files[@]} -gt 0 ] || { echo "no $ts_dir/orbwire_*.ts: name a language" >&2; exit 1; }
-"$lupdate" -silent -locations none -no-obsolete app game -ts "${files[@]}"
+"$lupdate" -locations none -no-obsolete app game -ts "${files[@]}"
