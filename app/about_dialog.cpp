@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,12 +9,12 @@
 
 namespace {
 
-constexpr const char* kHelpText =
+constexpr const char* kHelpText = QT_TRANSLATE_NOOP("CAboutDialog",
     "Left click: rotate clockwise;\n"
     "Right click: rotate counterclockwise.\n"
     "\n"
     "Please visit the product homepage\n"
-    "for the possible updates.";
+    "for the possible updates.");
 
 QLabel* AddStatic(QDialog* pDialog, const QString& strText, const QRect& rect) {
     auto* pLabel = new QLabel(strText, pDialog);
@@ -28,7 +29,7 @@ QLabel* AddStatic(QDialog* pDialog, const QString& strText, const QRect& rect) {
 CAboutDialog::CAboutDialog(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QCoreApplication::translate("CAboutDialog", "About"));
     setModal(true);
     setFont(DialogFont());
     const CDialogUnits du(font());
@@ -42,10 +43,10 @@ CAboutDialog::CAboutDialog(QWidget* pParent)
 
     AddStatic(this, QStringLiteral("Orbwire v.1.0"), du.Rect(32, 8, 68, 8));
     AddStatic(this, QStringLiteral("Copyright (C) Tamberly"), du.Rect(32, 18, 90, 8));
-    AddStatic(this, QString::fromLatin1(kHelpText), du.Rect(7, 33, 116, 43))
+    AddStatic(this, QCoreApplication::translate("CAboutDialog", kHelpText), du.Rect(7, 33, 116, 43))
         ->setWordWrap(true);
 
-    auto* pOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* pOK = new QPushButton(QCoreApplication::translate("CAboutDialog", "OK"), this);
     pOK->setGeometry(du.Rect(39, 82, 50, 14));
     pOK->setDefault(true);
     pOK->setFocus();

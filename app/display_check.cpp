@@ -1,6 +1,7 @@
 #include "display_check.h"
 
 #include "bounded_ask.h"
+#include "translations.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -44,7 +45,12 @@ struct Answer {
 // A server that accepts and never answers would hold the start without a
 // word; a live one answers far sooner.
 constexpr int kAnswerSeconds = 5;
-const std::string kSilence = " did not answer within 5 seconds";
+
+// A reason in the player's language, its %1 filled in.
+std::string Said(const char* szText, const std::string& strWhat = {}) {
+    const QString strText = EarlyTranslation("DisplayCheck", szText);
+    return (strWhat.empty() ? strText : strText.arg(QString::fromStdString(strWhat))).toStdString();
+}
 
 // "-display NAME" on the command line, as Qt's X11 platform takes it, else
 // DISPLAY.
@@ -70,17 +76,17 @@ bool X11Answers(const QByteArray& display) {
 }
 
 Answer AskX11(const QByteArray& display) {
-    if (display.isEmpty()) return {false, "DISPLAY is not set"};
+    if (display.isEmpty()) return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "DISPLAY is not set"))};
     const std::string strAt = "DISPLAY=" + display.toStdString();
     switch (AskWithin(kAnswerSeconds, [&] { return X11Answers(display); })) {
     case Reply::Yes:
         return {true, {}};
     case Reply::Silent:
-        return {false, "the X server at " + strAt + kSilence};
+        return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "the X server at %1 did not answer within 5 seconds"), strAt)};
     case Reply::No:
         break;
     }
-    return {false, "no X server answered at " + strAt};
+    return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "no X server answered at %1"), strAt)};
 }
 
 bool QtHasWaylandPlugin() {
@@ -123,12 +129,12 @@ Answer AskWayland() {
         const std::string strAt = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                       ? "wayland-0"  // libwayland's default
                                       : "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY").toStdString();
-        return {false, "the Wayland compositor at " + strAt + kSilence};
+        return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "the Wayland compositor at %1 did not answer within 5 seconds"), strAt)};
     }
     case Reply::No:
-        return {false, "no Wayland compositor answered"};
+        return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "no Wayland compositor answered"))};
     }
-    if (!QtHasWaylandPlugin()) return {false, "Qt's Wayland platform plugin is not installed"};
+    if (!QtHasWaylandPlugin()) return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "Qt's Wayland platform plugin is not installed"))};
     return {true, {}};
 }
 
@@ -184,7 +190,11 @@ std::string QtDefaultPlatform() {
 
 std::string Joined(const std::vector<std::string>& reasons) {
     std::string strText;
-    for (const std::string& strReason : reasons) strText += (strText.empty() ? "" : " and ") + strReason;
+    for (const std::string& strReason : reasons)
+        strText = strText.empty() ? strReason
+                                  : EarlyTranslation("DisplayCheck", QT_TRANSLATE_NOOP("DisplayCheck", "%1 and %2"))
+                                        .arg(QString::fromStdString(strText), QString::fromStdString(strReason))
+                                        .toStdString();
     return strText;
 }
 
@@ -203,7 +213,8 @@ void ExitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, co
         const QByteArray why = lastPlatformWarning.isEmpty()
                                    ? strMessage.section(QLatin1Char('\n'), 0, 0).toLocal8Bit()
                                    : lastPlatformWarning;
-        std::fprintf(stderr, "orbwire: cannot open a display: %s\n", why.constData());
+        const QString strLine = EarlyTranslation("DisplayCheck", QT_TRANSLATE_NOOP("DisplayCheck", "cannot open a display: %1"));
+        std::fprintf(stderr, "orbwire: %s\n", strLine.arg(QString::fromLocal8Bit(why)).toLocal8Bit().constData());
         std::fflush(stderr);
         ::_exit(1);
     }

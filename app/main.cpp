@@ -5,6 +5,7 @@
 #include "puzzle_app.h"
 #include "screen_reader_reach.h"
 #include "shader_cache.h"
+#include "translations.h"
 #include "utf8_locale.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +18,14 @@ int main(int argc, char** argv) {
     KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
     if (const auto problem = DisplayProblem(argc, argv)) {
-        std::fprintf(stderr, "orbwire: cannot open a display: %s\n", problem->c_str());
+        const QString strLine = EarlyTranslation("DisplayCheck", QT_TRANSLATE_NOOP("DisplayCheck", "cannot open a display: %1"));
+        std::fprintf(stderr, "orbwire: %s\n", strLine.arg(QString::fromStdString(*problem)).toLocal8Bit().constData());
         return 1;
     }
     StayReachableByScreenReaders();
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();
+    UsePlayersLanguage();
     return app.Run();
 }

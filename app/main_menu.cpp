@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,23 +19,23 @@ struct MenuEntry {
 // In order: a Popup opens the pop-up that the Items and Separators after it
 // fill; a BarItem is a command right on the menu bar.
 const MenuEntry kMainMenu[] = {
-    {Place::Popup, "&Game", 0},
-    {Place::Item, "&New", ID_GAME_NEW},
+    {Place::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Game"), 0},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&New"), ID_GAME_NEW},
     {Place::Separator, nullptr, 0},
-    {Place::Item, "&Easy", ID_GAME_EASY},
-    {Place::Item, "&Normal", ID_GAME_NORMAL},
-    {Place::Item, "&Hard", ID_GAME_HARD},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&Easy"), ID_GAME_EASY},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&Normal"), ID_GAME_NORMAL},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&Hard"), ID_GAME_HARD},
     {Place::Separator, nullptr, 0},
-    {Place::Item, "E&xit", ID_APP_EXIT},
-    {Place::Popup, "&Help", 0},
-    {Place::Item, "&About", ID_APP_ABOUT},
-    {Place::Item, "&Homepage", ID_HELP_HOMEPAGE},
-    {Place::BarItem, "&Tamberly", ID_HELP_MAKER},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "E&xit"), ID_APP_EXIT},
+    {Place::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Help"), 0},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&About"), ID_APP_ABOUT},
+    {Place::Item, QT_TRANSLATE_NOOP("MainMenu", "&Homepage"), ID_HELP_HOMEPAGE},
+    {Place::BarItem, "&Tamberly", ID_HELP_MAKER},  // the maker's name, in no other language
 };
 
 QAction* CommandAction(QObject* pOwner, const MenuEntry& entry,
                        const CommandHandler& onCommand) {
-    auto* pAction = new QAction(QString::fromLatin1(entry.szText), pOwner);
+    auto* pAction = new QAction(QCoreApplication::translate("MainMenu", entry.szText), pOwner);
     pAction->setData(entry.nID);
     // Menu roles would let some platforms move About or Exit elsewhere.
     pAction->setMenuRole(QAction::NoRole);
@@ -56,7 +57,7 @@ void BuildMainMenu(QMenuBar* pBar, const CommandHandler& onCommand,
     for (const MenuEntry& entry : kMainMenu) {
         switch (entry.place) {
         case Place::Popup:
-            pMenu = pBar->addMenu(QString::fromLatin1(entry.szText));
+            pMenu = pBar->addMenu(QCoreApplication::translate("MainMenu", entry.szText));
             QObject::connect(pMenu, &QMenu::aboutToShow, pMenu,
                              [pMenu, onUpdate] { UpdateItems(pMenu, onUpdate); });
             break;

@@ -1,5 +1,6 @@
 #include "puzzle_app.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
@@ -98,7 +99,7 @@ void CPuzzleApp::OnAppExit() {
 // screen and on standard error.
 void CPuzzleApp::ReportStartupFailure(const std::string& strWhy) {
     const QString strText =
-        QStringLiteral("Orbwire cannot show its globe: %1").arg(QString::fromStdString(strWhy));
+        QCoreApplication::translate("CPuzzleApp", "Orbwire cannot show its globe: %1").arg(QString::fromStdString(strWhy));
     std::fprintf(stderr, "orbwire: %s\n", qPrintable(strText));
     QMessageBox::critical(nullptr, QStringLiteral(" Orbwire"), strText);
 }
@@ -113,13 +114,13 @@ void CPuzzleApp::ShowNotice(const QString& strText) {
 }
 
 void CPuzzleApp::WarnSettingsNotSaved(const QString& strFileName) {
-    ShowNotice(QStringLiteral("Orbwire cannot save its settings to %1.\n"
+    ShowNotice(QCoreApplication::translate("CPuzzleApp", "Orbwire cannot save its settings to %1.\n"
                               "Changes to the level and new best times will not be saved.")
                    .arg(strFileName));
 }
 
 void CPuzzleApp::TellSettingsDamaged(const QString& strFileName, const QString& strCopy) {
-    ShowNotice(QStringLiteral("The settings file %1 was damaged.\n"
+    ShowNotice(QCoreApplication::translate("CPuzzleApp", "The settings file %1 was damaged.\n"
                               "Its exact contents are kept in %2; every entry that could "
                               "be read is kept in the settings.")
                    .arg(strFileName, strCopy));

@@ -151,5 +151,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBWIRE_HOMEPAGE})
 # draw with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, libgl1-mesa-dri")
+# Qt's own texts (its standard buttons) in the player's language; the
+# game's own translations are in the binary.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

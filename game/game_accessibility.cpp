@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -17,19 +18,25 @@
 
 namespace {
 
+struct GameAccessibility {
+    Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
+};
+
 const char* LevelWord(int nLevel) {
-    static const char* const kNames[] = {"Easy", "Normal", "Hard"};
-    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "Unknown level";
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("GameAccessibility", "Easy"),
+                                         QT_TRANSLATE_NOOP("GameAccessibility", "Normal"),
+                                         QT_TRANSLATE_NOOP("GameAccessibility", "Hard")};
+    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : QT_TRANSLATE_NOOP("GameAccessibility", "Unknown level");
 }
 
 QString NodeDescription(const CNode* pNode, bool bLocked) {
     const LinkCounts counts = CountLinks(pNode);
-    return QStringLiteral("Focused node: %1 of %2 slots connected, %3 joined, %4, %5")
+    return GameAccessibility::tr("Focused node: %1 of %2 slots connected, %3 joined, %4, %5")
         .arg(counts.nConnections)
         .arg(pNode->nLinks)
         .arg(counts.nJoined)
-        .arg(pNode->lit ? QStringLiteral("lit") : QStringLiteral("not lit"))
-        .arg(bLocked ? QStringLiteral("locked") : QStringLiteral("not locked"));
+        .arg(pNode->lit ? GameAccessibility::tr("lit") : GameAccessibility::tr("not lit"))
+        .arg(bLocked ? GameAccessibility::tr("locked") : GameAccessibility::tr("not locked"));
 }
 
 // The globe views made, each with the cursor node it last published.
@@ -61,7 +68,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return QStringLiteral("Globe");
+        case QAccessible::Name: return GameAccessibility::tr("Globe");
         case QAccessible::Description: return GlobeDescription(CursorNodeOf(widget()));
         default: return QAccessibleWidget::text(t);
         }
@@ -106,7 +113,7 @@ void NameScoreControls(const ScoreControls& controls) {
     for (int nRow = 1; nRow <= 3; ++nRow)
         if (QWidget* pEdit = controls.pNameEdits[nRow - 1])
             pEdit->setAccessibleName(
-                QStringLiteral("Name for row %1, time %2").arg(nRow).arg(ClockText(controls.nTimes[nRow - 1])));
+                GameAccessibility::tr("Name for row %1, time %2").arg(nRow).arg(ClockText(controls.nTimes[nRow - 1])));
 }
 
 // Speech goes through the node it is about: a reader speaks what takes the
@@ -148,12 +155,12 @@ QString GlobeDescription(int nCursorNode) {
     int nLit = 0;
     for (int k = 0; k < g_nNodes; ++k)
         if (g_pNodes[k]->lit) ++nLit;
-    QString str = QStringLiteral("%1: %2 of %3 nodes lit")
-                      .arg(QString::fromLatin1(LevelWord(g_nLevel)))
+    QString str = GameAccessibility::tr("%1: %2 of %3 nodes lit")
+                      .arg(GameAccessibility::tr(LevelWord(g_nLevel)))
                       .arg(nLit)
                       .arg(g_nNodes);
     if (nCursorNode >= 0 && nCursorNode < g_nNodes)
-        str += QStringLiteral(". ") + NodeDescription(g_pNodes[nCursorNode], IsNodeLocked(nCursorNode));
+        str += GameAccessibility::tr(". ") + NodeDescription(g_pNodes[nCursorNode], IsNodeLocked(nCursorNode));
     return str;
 }
 

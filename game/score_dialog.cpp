@@ -27,25 +27,27 @@ const ControlTemplate kControls[] = {
     {IDC_SCORE1, "IDC_SCORE1", false, "00:00\t...", 7, 47, 77, 8},
     {IDC_SCORE2, "IDC_SCORE2", false, "00:00\t...", 7, 61, 77, 8},
     {IDC_SCORE3, "IDC_SCORE3", false, "00:00\t...", 7, 75, 77, 8},
-    {-1, "", false, "Best scores:", 7, 33, 40, 8},
+    {-1, "", false, QT_TRANSLATE_NOOP("CScoreDialog", "Best scores:"), 7, 33, 40, 8},
     {IDC_NAME1, "IDC_NAME1", true, "", 32, 45, 54, 12},
     {IDC_NAME2, "IDC_NAME2", true, "", 32, 59, 52, 12},
     {IDC_NAME3, "IDC_NAME3", true, "", 32, 73, 51, 12},
 };
 
 const char* LevelName(int nLevel) {
-    static const char* const kNames[] = {"Easy", "Normal", "Hard"};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("CScoreDialog", "Easy"),
+                                         QT_TRANSLATE_NOOP("CScoreDialog", "Normal"),
+                                         QT_TRANSLATE_NOOP("CScoreDialog", "Hard")};
     return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "";
 }
 
-QString FormatTime(const char* pszFormat, int nSeconds) {
-    return QString::asprintf(pszFormat, nSeconds / 60, nSeconds % 60);
+QString FormatTime(const QString& strFormat, int nSeconds) {
+    return QString::asprintf(qUtf8Printable(strFormat), nSeconds / 60, nSeconds % 60);
 }
 
 }  // namespace
 
 CScoreDialog::CScoreDialog(QWidget* pParent) : QDialog(pParent) {
-    setWindowTitle(QStringLiteral("Congratulations!"));
+    setWindowTitle(tr("Congratulations!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -61,7 +63,7 @@ void CScoreDialog::CreateControls() {
         if (control.bEdit)
             pWnd = new QLineEdit(this);
         else
-            pWnd = new StaticText(QString::fromLatin1(control.pszText), this);
+            pWnd = new StaticText(tr(control.pszText), this);
         pWnd->setObjectName(QString::fromLatin1(control.pszName));
         pWnd->setGeometry(units.Rect(control.x, control.y, control.cx, control.cy));
     }
@@ -98,11 +100,11 @@ void CScoreDialog::DoDataExchange() {
 }
 
 bool CScoreDialog::OnInitDialog() {
-    m_strTime = FormatTime("Your time: %02d:%02d", g_nElapsed);
-    m_strLevel = QString::asprintf("Level:\t%s", LevelName(g_nLevel));
+    m_strTime = FormatTime(tr("Your time: %02d:%02d"), g_nElapsed);
+    m_strLevel = tr("Level:\t%1").arg(tr(LevelName(g_nLevel)));
     QString* const scores[3] = {&m_strScore1, &m_strScore2, &m_strScore3};
     for (int k = 0; k < 3; ++k)
-        *scores[k] = FormatTime("%02d:%02d\t", m_nTime[k]) + m_strName[k];
+        *scores[k] = FormatTime(QStringLiteral("%02d:%02d\t"), m_nTime[k]) + m_strName[k];
 
     DoDataExchange();
     GameListener().ScoresShown(Controls());

@@ -43,6 +43,22 @@ QStringView SkipBlanks(QStringView text) {
     return text;
 }
 
+// Walks the lines the text is laid out in at nWidth, each with the y it
+// starts at, while onLine says go on.
+template <typename LineAction>
+void ForEachLine(const QFontMetrics& fm, const QString& strText, int nWidth, LineAction&& onLine) {
+    int y = 0;
+    for (QStringView paragraph : QStringView(strText).split(QLatin1Char('\n'))) {
+        QStringView rest = paragraph;
+        do {
+            const qsizetype nLength = FirstLineLength(fm, rest, nWidth);
+            if (!onLine(y, rest.left(nLength))) return;
+            y += fm.height();
+            rest = SkipBlanks(rest.mid(nLength));
+        } while (!rest.isEmpty());
+    }
+}
+
 }  // namespace
 
 StaticText::StaticText(const QString& strText, QWidget* pParent) : QLabel(pParent) {
@@ -54,18 +70,19 @@ void StaticText::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.setPen(palette().color(foregroundRole()));
     const QFontMetrics fm = fontMetrics();
-    const QString strText = text();
-    int y = 0;
-    for (QStringView paragraph : QStringView(strText).split(QLatin1Char('\n'))) {
-        QStringView rest = paragraph;
-        do {
-            if (y >= height()) return;  // below the control: cut off
-            const qsizetype nLength = FirstLineLength(fm, rest, width());
-            ForEachPiece(fm, rest.left(nLength), [&](int x, const QString& strPiece) {
-                dc.drawText(x, y + fm.ascent(), strPiece);
-            });
-            y += fm.height();
-            rest = SkipBlanks(rest.mid(nLength));
-        } while (!rest.isEmpty());
-    }
+    ForEachLine(fm, text(), width(), [&](int y, QStringView line) {
+        if (y >= height()) return false;  // below the control: cut off
+        ForEachPiece(fm, line, [&](int x, const QString& strPiece) { dc.drawText(x, y + fm.ascent(), strPiece); });
+        return true;
+    });
+}
+
+QSize StaticText::TextSize() const {
+    const QFontMetrics fm = fontMetrics();
+    QSize size(0, 0);
+    ForEachLine(fm, text(), width(), [&](int y, QStringView line) {
+        size = size.expandedTo(QSize(LineWidth(fm, line), y + fm.height()));
+        return true;
+    });
+    return size;
 }

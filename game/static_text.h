@@ -10,6 +10,10 @@ class StaticText : public QLabel {
 public:
     StaticText(const QString& strText, QWidget* pParent);
 
+    // The room the text takes laid out at the control's width: the widest
+    // line and the height of all of them, cut off or not.
+    QSize TextSize() const;
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
 };

@@ -3,6 +3,7 @@
 #include "profile_path.h"
 #include "store_access.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -30,7 +31,7 @@ OneTimeReport<ProfileDamageHook>& DamageReport() {
 
 // Without a home there is no file; the message still says where it would be.
 QString NameForMessages(const QString& strFileName) {
-    return strFileName.isEmpty() ? QStringLiteral("~/.config/Tamberly/Orbwire.conf (no home folder)")
+    return strFileName.isEmpty() ? QCoreApplication::translate("Profile", "~/.config/Tamberly/Orbwire.conf (no home folder)")
                                  : strFileName;
 }
 
@@ -39,8 +40,10 @@ void ReportWriteFailure(const QString& strFileName) {
     if (report.bReported) return;
     report.bReported = true;
     const QString strName = NameForMessages(strFileName);
-    std::fprintf(stderr, "orbwire: cannot save settings to %s; "
-                 "changes will be lost when the game ends.\n", qPrintable(strName));
+    std::fprintf(stderr, "orbwire: %s\n",
+                 qPrintable(QCoreApplication::translate("Profile", "cannot save settings to %1; "
+                                                                   "changes will be lost when the game ends.")
+                                .arg(strName)));
     if (report.hook) report.hook(strName);
 }
 
@@ -48,9 +51,11 @@ void ReportDamage(const QString& strFileName, const QString& strCopy) {
     auto& report = DamageReport();
     if (report.bReported) return;
     report.bReported = true;
-    std::fprintf(stderr, "orbwire: the settings file %s was damaged; its exact contents are kept "
-                 "in %s and every entry that could be read was kept.\n",
-                 qPrintable(strFileName), qPrintable(strCopy));
+    std::fprintf(stderr, "orbwire: %s\n",
+                 qPrintable(QCoreApplication::translate("Profile", "the settings file %1 was damaged; its exact "
+                                                                   "contents are kept in %2 and every entry that "
+                                                                   "could be read was kept.")
+                                .arg(strFileName, strCopy)));
     if (report.hook) report.hook(strFileName, strCopy);
 }
 

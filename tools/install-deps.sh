@@ -11,14 +11,14 @@ mode=${1:-run}
 
 run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-          qt6-wayland librsvg2-bin)
+          qt6-wayland librsvg2-bin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 package_pkgs=(dpkg-dev file)
 bench_pkgs=(libbenchmark-dev)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick
            desktop-file-utils appstream python3 man-db weston lintian
            libgtk-3-bin bubblewrap locales
            openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-           python3-pyatspi libglib2.0-bin dbus-daemon)
+           python3-pyatspi libglib2.0-bin dbus-daemon fonts-noto-cjk)
 
 case $mode in
   run) want=("${run_pkgs[@]}") ;;

@@ -38,6 +38,7 @@ depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
 for lib in libqt6widgets6 libegl1 libglu1-mesa qt6-wayland libgl1-mesa-dri; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 
 dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root/usr" games "$version" "$scratch/root"

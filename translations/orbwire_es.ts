@@ -1,0 +1,426 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Left click: rotate clockwise;
+Right click: rotate counterclockwise.
+
+Please visit the product homepage
+for the possible updates.</source>
+        <translation>Clic izquierdo: giro horario;
+clic derecho: giro antihorario.
+
+Visite la página web del juego
+para conseguir actualizaciones.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CPuzzleApp</name>
+    <message>
+        <source>Orbwire cannot show its globe: %1</source>
+        <translation>Orbwire no puede mostrar su globo: %1</translation>
+    </message>
+    <message>
+        <source>Orbwire cannot save its settings to %1.
+Changes to the level and new best times will not be saved.</source>
+        <translation>Orbwire no puede guardar su configuración en %1.
+Los cambios de nivel y los nuevos récords no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.
+Its exact contents are kept in %2; every entry that could be read is kept in the settings.</source>
+        <translation>El archivo de configuración %1 estaba dañado.
+Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene en la configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreDialog</name>
+    <message>
+        <source>Best scores:</source>
+        <translation>Récords:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Your time: %02d:%02d</source>
+        <translation>Tu tiempo: %02d:%02d</translation>
+    </message>
+    <message>
+        <source>Level:	%1</source>
+        <translation>Nivel:	%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orbwire [Qt options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       orbwire --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the nodes on a globe until the whole network lights up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Left click              turn a node&apos;s connections clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Right click             turn them counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Double click            turn twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Left drag               turn the globe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Arrows                  show the cursor, then move it to the next node that way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ctrl+arrows             turn the globe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Shift+Space, Backspace  turn it counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  L                       lock the cursor&apos;s node, or unlock it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Alt+G, Alt+H            open the Game or Help menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Alt+T                   open the maker&apos;s web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help              show this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -v, --version           show the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>el servidor X en %1 no respondió en 5 segundos</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>ningún servidor X respondió en %1</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>el compositor Wayland en %1 no respondió en 5 segundos</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>ningún compositor Wayland respondió</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>el complemento de plataforma Wayland de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>no se puede abrir una pantalla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Unknown level</source>
+        <translation>Nivel desconocido</translation>
+    </message>
+    <message>
+        <source>Focused node: %1 of %2 slots connected, %3 joined, %4, %5</source>
+        <translation>Nodo seleccionado: %1 de %2 ranuras conectadas, %3 unidas, %4, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>no bloqueado</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 nodes lit</source>
+        <translation>%1: %2 de %3 nodos encendidos</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Name for row %1, time %2</source>
+        <translation>Nombre de la fila %1, tiempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>N&amp;ormal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Página &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSpeech</name>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the row, then the side: top left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 joined, %5</source>
+        <translation>%1, %2, %3, %4 unidas, %5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>no bloqueado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection</source>
+        <translation>
+            <numerusform>%n conexión</numerusform>
+            <numerusform>%n conexiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>%n conexión</numerusform>
+            <numerusform>%n conexiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 lit</source>
+        <translation>%1 de %2 encendidos</translation>
+    </message>
+    <message>
+        <source>Turned: %1. %2</source>
+        <translation>Girado: %1. %2</translation>
+    </message>
+    <message>
+        <source>Locked, not turned</source>
+        <translation>Bloqueado, no se gira</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Solved! All %1 lit</source>
+        <translation>¡Resuelto! Los %1 encendidos</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>~/.config/Tamberly/Orbwire.conf (no home folder)</source>
+        <translation>~/.config/Tamberly/Orbwire.conf (sin carpeta personal)</translation>
+    </message>
+    <message>
+        <source>cannot save settings to %1; changes will be lost when the game ends.</source>
+        <translation>no se puede guardar la configuración en %1; los cambios se perderán al terminar el juego.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
+        <translation>el archivo de configuración %1 estaba dañado; su contenido exacto se conserva en %2 y se mantuvo cada entrada que se pudo leer.</translation>
+    </message>
+</context>
+</TS>

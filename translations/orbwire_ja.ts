@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Left click: rotate clockwise;
+Right click: rotate counterclockwise.
+
+Please visit the product homepage
+for the possible updates.</source>
+        <translation>左クリック: 時計回りに回転
+右クリック: 反時計回りに回転
+
+最新版はゲームのホームページ
+でご確認ください。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>このゲームについて</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPuzzleApp</name>
+    <message>
+        <source>Orbwire cannot show its globe: %1</source>
+        <translation>Orbwire は地球儀を表示できません: %1</translation>
+    </message>
+    <message>
+        <source>Orbwire cannot save its settings to %1.
+Changes to the level and new best times will not be saved.</source>
+        <translation>Orbwire は設定を %1 に保存できません。
+レベルの変更と新しいベストタイムは保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.
+Its exact contents are kept in %2; every entry that could be read is kept in the settings.</source>
+        <translation>設定ファイル %1 は壊れていました。
+元の内容はそのまま %2 に残してあります。読み取れた項目はすべて設定に引き継がれます。</translation>
+    </message>
+</context>
+<context>
+    <name>CScoreDialog</name>
+    <message>
+        <source>Best scores:</source>
+        <translation>ベスト記録:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとう！</translation>
+    </message>
+    <message>
+        <source>Your time: %02d:%02d</source>
+        <translation>タイム: %02d:%02d</translation>
+    </message>
+    <message>
+        <source>Level:	%1</source>
+        <translation>レベル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orbwire [Qt options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       orbwire --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the nodes on a globe until the whole network lights up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Left click              turn a node&apos;s connections clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Right click             turn them counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Double click            turn twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Left drag               turn the globe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Arrows                  show the cursor, then move it to the next node that way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ctrl+arrows             turn the globe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Shift+Space, Backspace  turn it counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  L                       lock the cursor&apos;s node, or unlock it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Alt+G, Alt+H            open the Game or Help menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Alt+T                   open the maker&apos;s web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help              show this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -v, --version           show the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>the X server at %1 did not answer within 5 seconds</source>
+        <translation>%1 の X サーバーが 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>no X server answered at %1</source>
+        <translation>%1 で応答した X サーバーはありません</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within 5 seconds</source>
+        <translation>%1 の Wayland コンポジターが 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answered</source>
+        <translation>応答した Wayland コンポジターはありません</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed</source>
+        <translation>Qt の Wayland プラットフォームプラグインがインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <translation>ディスプレイを開けません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>Easy</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>Unknown level</source>
+        <translation>不明なレベル</translation>
+    </message>
+    <message>
+        <source>Focused node: %1 of %2 slots connected, %3 joined, %4, %5</source>
+        <translation>選択中のノード: 接続 %1/%2 スロット、つながり %3、%4、%5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>消灯</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>ロックなし</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球儀</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 nodes lit</source>
+        <translation>%1: %3 ノード中 %2 個点灯</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Name for row %1, time %2</source>
+        <translation>%1 行目の名前、タイム %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>初級(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>中級(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>上級(&amp;H)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>このゲームについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>ホームページ(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSpeech</name>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the row, then the side: top left</comment>
+        <translation>%2%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 joined, %5</source>
+        <translation>%1、%2、%3、つながり %4、%5</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>not lit</source>
+        <translation>消灯</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>not locked</source>
+        <translation>ロックなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection</source>
+        <translation>
+            <numerusform>接続 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connections</source>
+        <translation>
+            <numerusform>接続 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 lit</source>
+        <translation>%2 個中 %1 個点灯</translation>
+    </message>
+    <message>
+        <source>Turned: %1. %2</source>
+        <translation>回転: %1。%2</translation>
+    </message>
+    <message>
+        <source>Locked, not turned</source>
+        <translation>ロック中のため回転しません</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2。%3</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロックしました</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>ロックを解除しました</translation>
+    </message>
+    <message>
+        <source>Solved! All %1 lit</source>
+        <translation>クリア！ %1 個すべて点灯</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>~/.config/Tamberly/Orbwire.conf (no home folder)</source>
+        <translation>~/.config/Tamberly/Orbwire.conf (ホームフォルダーがありません)</translation>
+    </message>
+    <message>
+        <source>cannot save settings to %1; changes will be lost when the game ends.</source>
+        <translation>設定を %1 に保存できません。変更はゲームの終了時に失われます。</translation>
+    </message>
+    <message>
+        <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
+        <translation>設定ファイル %1 は壊れていました。元の内容は %2 に残し、読み取れた項目はすべて引き継ぎました。</translation>
+    </message>
+</context>
+</TS>
