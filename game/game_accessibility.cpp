@@ -118,7 +118,7 @@ void NameScoreControls(const ScoreControls& controls) {
 
 // Speech goes through the node it is about: a reader speaks what takes the
 // focus.
-class GameAccessibility final : public CGameListener {
+class AccessibilityListener final : public CGameListener {
 public:
     void GlobeMade(QWidget* pView) override {
         std::erase_if(TheGlobes(), [](const Globe& globe) { return !globe.pView; });
@@ -142,7 +142,7 @@ public:
 }  // namespace
 
 void InstallGameAccessibility() {
-    static GameAccessibility listener;
+    static AccessibilityListener listener;
     static const bool bInstalled = [] {
         QAccessible::installFactory(&GameInterfaces);
         SetGameListener(&listener);
