@@ -139,7 +139,7 @@ expect alt+g Down -- "^Easy.* checked" "the level in force, checked"
 expect Down -- "^Normal.* not checked" "another level, not checked"
 # What Orca reads those from, as the accessibility bus hands it over: every
 # level item a check box, the level in force checked; the clock a label.
-/usr/bin/python3 - >"$work/tree.txt" 2>&1 <<'PY' || fail "the accessibility tree: $(cat "$work/tree.txt")"
+cat >"$work/tree.py" <<'PY'
 import re
 import pyatspi
 
@@ -160,6 +160,11 @@ print(levels, clocks)
 assert levels == {"Easy": ("check box", True), "Normal": ("check box", False), "Hard": ("check box", False)}, levels
 assert clocks == ["label"], clocks
 PY
+# A reader's own library may find the bus too busy to take it in: that
+# says nothing of the game, so it may try once more.
+read_tree() { /usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1; }
+read_tree || { grep -q "Couldn't connect to accessibility bus" "$work/tree.txt" && sleep 1 && read_tree; } ||
+  fail "the accessibility tree: $(cat "$work/tree.txt")"
 echo "ok: the tree: $(cat "$work/tree.txt")"
 expect Escape Escape -- "Globe" "the game again"
 # The winning turn opens the congratulations at once: Orca speaks the
