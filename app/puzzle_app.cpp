@@ -10,6 +10,8 @@
 #include "commands.h"
 #include "main_frame.h"
 #include "profile.h"
+#include "top_level_dressing.h"
+#include "window_dressing.h"
 
 // Outside any namespace, as the resource initialiser's name requires: the
 // resources live in a static library and would otherwise be left out.
@@ -60,7 +62,10 @@ bool CPuzzleApp::InitInstance() {
     });
     const QIcon icon(QStringLiteral(":/orbwire-icon.png"));
     m_pMainWnd->setWindowIcon(icon);  // one picture, big and small alike
-    FitFrameToPicture(m_pMainWnd.get());
+    if (SetUpWindowDressing() == WindowDressing::System)
+        FitFrameToPicture(m_pMainWnd.get());
+    else
+        DressTopLevel(*m_pMainWnd);  // sized by its own frame
     m_pMainWnd->show();
     return true;
 }
@@ -86,6 +91,7 @@ bool CPuzzleApp::OnCmdMsg(int nID, CCmdUI* pCmdUI) {
 
 void CPuzzleApp::OnAppAbout() {
     CAboutDialog aboutDlg(m_pMainWnd.get());
+    DressTopLevel(aboutDlg);
     aboutDlg.exec();
 }
 
