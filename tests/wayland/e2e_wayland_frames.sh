@@ -18,38 +18,9 @@ game=${1:?$usage}
 driver=$(readlink -f "${2:?$usage}")
 fixed_rand=$(readlink -f "${3:?$usage}")
 app_id=com.tamberly.Orbwire
-. "$(dirname "$0")/../support/e2e_pictures.sh"
-
-work=$(mktemp -d)
-weston_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then
-    cp "$work"/*.png "$work"/*.err "$work"/*.log "$E2E_SHOTS_DIR"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-skip() { echo "SKIP: $*"; exit 77; }
-command -v weston >/dev/null || skip "weston is not installed (tools/install-deps.sh test installs it)"
-[ -f "$driver" ] || fail "no seat-driver module at $driver"
-. "$(dirname "$0")/../support/headless_weston.sh"
-
-export XDG_CONFIG_HOME="$work/config"
+. "$(dirname "$0")/wayland_session.sh"
 settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
-unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
-export XDG_SESSION_TYPE=wayland
-
-weston_up 1 || {
-  [ $? -eq 2 ] && ! grep -qE "seat-driver|Failed to load module" "$weston_log" &&
-    skip "weston cannot start here: $(tail -n5 "$weston_log" 2>/dev/null)"
-  fail "weston runs but does not listen with its seat: $(tail -n5 "$weston_log")"
-}
+start_weston 1
 
 BTN_LEFT=272 KEY_ESC=1 KEY_BACKSPACE=14 KEY_TAB=15 KEY_A=30 KEY_B=48 KEY_ENTER=28 KEY_SPACE=57
 KEY_DOWN=108 KEY_LEFTSHIFT=42 KEY_LEFTMETA=125 KEY_M=50 KEY_F=33
