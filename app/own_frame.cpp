@@ -108,6 +108,17 @@ void OwnFrame::KeepNormalSize() {
     });
 }
 
+// A laid-out window may fix its size again (a message box does at every
+// layout): what it fixes becomes its least size, no more.
+void OwnFrame::KeepUnfixed() {
+    if (!m_bLaidOut) return;
+    QTimer::singleShot(0, m_pWindow, [this] {
+        if (m_pWindow->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
+        m_normal = m_pWindow->minimumSize();
+        m_pWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    });
+}
+
 bool OwnFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pWatched == m_pWindow->windowHandle()) {
         if (pEvent->type() == QEvent::Expose) ExposureChanged();
@@ -128,7 +139,11 @@ bool OwnFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
         break;
     case QEvent::Show:
         WatchExposure();
+        KeepUnfixed();
         m_pWindow->update();
+        break;
+    case QEvent::LayoutRequest:
+        KeepUnfixed();
         break;
     default:
         break;

@@ -30,6 +30,7 @@ private:
     void FitPlaced();
     void Place();
     void KeepNormalSize();
+    void KeepUnfixed();
     void WatchExposure();
     void ExposureChanged();
 

@@ -114,6 +114,7 @@ void CPuzzleApp::ShowNotice(const QString& strText) {
                                  QMessageBox::Ok, m_pMainWnd.get());
     pBox->setAttribute(Qt::WA_DeleteOnClose);
     pBox->setWindowModality(Qt::NonModal);
+    DressTopLevel(*pBox);
     pBox->show();
 }
 

@@ -8,7 +8,8 @@
 # frame give it the screen's size with the picture whole in the middle, and
 # its own size back after; on the congratulations dialog the same keys
 # keep the best time being entered, which Return then saves. The close box
-# ends the game cleanly.
+# ends the game cleanly. Under a compositor that says it draws frames, the
+# game draws none.
 # Usage: e2e_wayland_frames.sh orbwire seat-driver.so fixed_rand.so
 # Exits 77 (skipped) when weston is missing or cannot start.
 set -euo pipefail
@@ -59,6 +60,7 @@ start_game
 # Nothing around the picture's border but the game's own bar above: no
 # frame of Qt's.
 [ "$own_w" -eq 402 ] || fail "the window is $own_w wide, not the picture and its border (402)"
+own_bars=$((own_h - 402))  # the title bar and the menu bar
 bar_y=$((home_y + 8))
 
 # The picture: in the middle of the room below the title and menu bars.
@@ -203,4 +205,44 @@ echo "ok: the congratulations dialog maximized and fullscreen, the name saved"
 click_at "$((home_x + closed_at))" "$bar_y"
 ended_cleanly
 no_protocol_error >/dev/null || fail "$(no_protocol_error)"
-echo "e2e wayland frames: own title bar, clicks, double clicks, drag, minimize, maximize, fullscreen, dialog, close"
+# --- a notice the game goes on under (its settings cannot be saved: their
+# folder's place is a file) takes weston's maximize key and comes back.
+touch "$work/not-a-folder"
+XDG_CONFIG_HOME="$work/not-a-folder" start_game
+open_game_menu_and() {  # the Game menu's title is just above the view's border
+  click_at "$((home_x + 15))" "$((home_y + own_h - 402 - 9))"
+  sleep 0.5
+  key "$1"
+}
+KEY_H=35
+open_game_menu_and $KEY_H
+notice_shown() { [ "$(grep -c ' Orbwire$' "$work/windows" 2>/dev/null)" -ge 2 ]; }
+listed() { rm -f "$work/windows"; send "windows $app_id $work/windows"; eventually test -e "$work/windows"; }
+notice_up() { listed && notice_shown; }
+eventually notice_up || fail "no notice that the settings cannot be saved: $(cat "$work/windows")"
+notice_size=$(awk 'NR == 1 { print $3, $4 }' "$work/windows")
+super_shift $KEY_M
+notice_maximized() { listed && awk 'NR == 1 { exit !($3 == 1024 && $4 == 736) }' "$work/windows"; }
+eventually notice_maximized || fail "the maximized notice: $(head -n1 "$work/windows")"
+super_shift $KEY_M
+notice_back() { listed && [ "$(awk 'NR == 1 { print $3, $4 }' "$work/windows")" = "$notice_size" ]; }
+eventually notice_back || fail "the notice came back as $(head -n1 "$work/windows"), not $notice_size"
+alive || fail "weston's maximize key on the notice ended the game: $(no_protocol_error)"
+echo "ok: the notice maximized and back"
+stop_weston
+
+# --- a compositor that draws frames (the module announces xdg-decoration
+# and answers server side): Qt draws none, nor does the game, and the
+# window keeps a fixed size, as under X11.
+SEAT_DRIVER_DECORATIONS=server start_weston 1
+start_game
+grep -q "get_toplevel_decoration" "$work/game.err" || fail "the game did not ask for the compositor's frames"
+last_size() { grep -o "$1([0-9, ]*)" "$work/game.err" | tail -n1 | tr -dc '0-9,'; }
+[ "$(last_size set_min_size)" = "$own_w,$own_h" ] && [ "$(last_size set_max_size)" = "$own_w,$own_h" ] ||
+  fail "with the compositor's frames the window of $own_w x $own_h has minimum $(last_size set_min_size), maximum $(last_size set_max_size)"
+[ "$own_w" -eq 402 ] || fail "with the compositor's frames the window is $own_w wide: a frame of Qt's around it"
+bars=$((own_h - 402))
+menu_only() { [ "$bars" -lt "$own_bars" ]; }
+menu_only || fail "with the compositor's frames $bars pixels above the picture, as many as with the game's own bar ($own_bars)"
+echo "ok: with the compositor's frames none of the game's or Qt's"
+echo "e2e wayland frames: own title bar, clicks, double clicks, drag, minimize, maximize, fullscreen, dialog, close, server-side frames"
