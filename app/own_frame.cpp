@@ -73,10 +73,7 @@ void OwnFrame::FitLaidOut() {
 void OwnFrame::FitPlaced() {
     m_content = m_pWindow->size();
     m_offset = QPoint(0, m_pBar->height());
-    for (QObject* pChild : m_pWindow->children()) {
-        auto* pWidget = qobject_cast<QWidget*>(pChild);
-        if (pWidget && pWidget != m_pBar && !pWidget->isWindow()) pWidget->move(pWidget->pos() + m_offset);
-    }
+    MovePlacedContent(m_offset);
     m_normal = m_content + QSize(0, m_pBar->height());
     m_pWindow->setMinimumSize(m_normal);
 }
@@ -89,13 +86,18 @@ void OwnFrame::Place() {
     const int nBar = m_pBar->height();
     const QPoint offset(qMax(0, (m_pWindow->width() - m_content.width()) / 2),
                         nBar + qMax(0, (m_pWindow->height() - nBar - m_content.height()) / 2));
-    const QPoint delta = offset - m_offset;
-    if (delta.isNull()) return;
+    if (offset == m_offset) return;
+    MovePlacedContent(offset - m_offset);
+    m_offset = offset;
+}
+
+// Every child but the bar (and windows of their own) keeps its place
+// relative to the others.
+void OwnFrame::MovePlacedContent(QPoint delta) {
     for (QObject* pChild : m_pWindow->children()) {
         auto* pWidget = qobject_cast<QWidget*>(pChild);
         if (pWidget && pWidget != m_pBar && !pWidget->isWindow()) pWidget->move(pWidget->pos() + delta);
     }
-    m_offset = offset;
 }
 
 // Only the compositor's maximized, fullscreen or tiled states give the

@@ -29,6 +29,7 @@ private:
     void FitLaidOut();
     void FitPlaced();
     void Place();
+    void MovePlacedContent(QPoint delta);
     void KeepNormalSize();
     void KeepUnfixed();
     void WatchExposure();
