@@ -36,7 +36,9 @@ click_at() { send "move $1 $2"; send "button $BTN_LEFT 1"; send "button $BTN_LEF
 # Every random draw 0: the first puzzle starts solved, and a turn there and
 # back wins it.
 start_game() {
-  LD_PRELOAD="$fixed_rand" WAYLAND_DEBUG=1 "$game" 2>"$work/game.err" &
+  # (A sanitizer build's runtime need not come first for so small a module.)
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" LD_PRELOAD="$fixed_rand" WAYLAND_DEBUG=1 \
+    "$game" 2>"$work/game.err" &
   game_pid=$!
   eventually has_window Orbwire || fail "no window ' Orbwire'"
   window_geometry Orbwire
