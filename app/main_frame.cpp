@@ -8,6 +8,7 @@
 #include "clock_wnd.h"
 #include "cmd_ui.h"
 #include "main_menu.h"
+#include "own_frame.h"
 #include "puzzle_app.h"
 #include "view_border.h"
 
@@ -77,10 +78,10 @@ void CMainFrame::OnSetFocus(QWidget*) {
 bool CMainFrame::event(QEvent* pEvent) {
     switch (pEvent->type()) {
     case QEvent::WindowActivate:
-        OnActivate(WA_ACTIVE, nullptr, isMinimized());
+        OnActivate(WA_ACTIVE, nullptr, IsOutOfSight(*this));
         break;
     case QEvent::WindowDeactivate:
-        OnActivate(WA_INACTIVE, nullptr, isMinimized());
+        OnActivate(WA_INACTIVE, nullptr, IsOutOfSight(*this));
         break;
     // Showing, minimizing and restoring count as activation notices too:
     // without a window manager a window may never be activated, and the
@@ -89,7 +90,7 @@ bool CMainFrame::event(QEvent* pEvent) {
     case QEvent::Hide:
     case QEvent::WindowStateChange:
         if (isVisible())
-            OnActivate(isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, nullptr, isMinimized());
+            OnActivate(isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, nullptr, IsOutOfSight(*this));
         break;
     default:
         break;

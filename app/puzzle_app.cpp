@@ -12,6 +12,8 @@
 #include "game_icon.h"
 #include "main_frame.h"
 #include "profile.h"
+#include "top_level_dressing.h"
+#include "window_dressing.h"
 
 // Outside any namespace, as the resource initialiser's name requires: the
 // resources live in a static library and would otherwise be left out.
@@ -62,7 +64,10 @@ bool CPuzzleApp::InitInstance() {
         TellSettingsDamaged(strFileName, strCopy);
     });
     m_pMainWnd->setWindowIcon(GameIcon());
-    FitFrameToPicture(m_pMainWnd.get());
+    if (SetUpWindowDressing() == WindowDressing::System)
+        FitFrameToPicture(m_pMainWnd.get());
+    else
+        DressTopLevel(*m_pMainWnd);  // sized by its own frame
     m_pMainWnd->show();
     return true;
 }
@@ -88,6 +93,7 @@ bool CPuzzleApp::OnCmdMsg(int nID, CCmdUI* pCmdUI) {
 
 void CPuzzleApp::OnAppAbout() {
     CAboutDialog aboutDlg(m_pMainWnd.get());
+    DressTopLevel(aboutDlg);
     aboutDlg.exec();
 }
 
@@ -110,6 +116,7 @@ void CPuzzleApp::ShowNotice(const QString& strText) {
                                  QMessageBox::Ok, m_pMainWnd.get());
     pBox->setAttribute(Qt::WA_DeleteOnClose);
     pBox->setWindowModality(Qt::NonModal);
+    DressTopLevel(*pBox);
     pBox->show();
 }
 

@@ -5,6 +5,7 @@
 #include "game_listener.h"
 #include "node.h"
 #include "static_text.h"
+#include "top_level_dressing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -83,6 +84,7 @@ int CScoreDialog::DoModal() {
     if (!parentWidget() && QApplication::activeWindow())
         setParent(QApplication::activeWindow(), windowFlags());
     OnInitDialog();
+    DressTopLevel(*this);
     return exec();
 }
 

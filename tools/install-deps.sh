@@ -11,7 +11,7 @@ mode=${1:-run}
 
 run_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev libegl-dev
           libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-          qt6-wayland librsvg2-bin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+          qt6-wayland libwayland-dev librsvg2-bin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 package_pkgs=(dpkg-dev file)
 bench_pkgs=(libbenchmark-dev)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick

@@ -35,7 +35,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Package names of Depends, alternatives included, versions dropped: the
 # linked libraries and what the game loads at run time.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
-for lib in libqt6widgets6 libegl1 libglu1-mesa qt6-wayland libgl1-mesa-dri; do
+for lib in libqt6widgets6 libegl1 libglu1-mesa libwayland-client0 qt6-wayland libgl1-mesa-dri; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
 [ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"

@@ -13,56 +13,15 @@ set -euo pipefail
 game=${1:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}
 driver=$(readlink -f "${2:?usage: e2e_wayland.sh path/to/orbwire path/to/seat-driver.so}")
 app_id=com.tamberly.Orbwire
-. "$(dirname "$0")/../support/e2e_pictures.sh"
+. "$(dirname "$0")/wayland_session.sh"
 
-work=$(mktemp -d)
-weston_pid=""
-game_pid=""
-
-stop_weston() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  game_pid="" weston_pid=""
-}
-cleanup() {
-  stop_weston
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then
-    cp "$work"/*.png "$work"/*.err "$work"/*.log "$E2E_SHOTS_DIR"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-skip() { echo "SKIP: $*"; exit 77; }
-
-command -v weston >/dev/null || skip "weston is not installed (tools/install-deps.sh test installs it)"
-[ -f "$driver" ] || fail "no seat-driver module at $driver"
-. "$(dirname "$0")/../support/headless_weston.sh"
-
-export XDG_CONFIG_HOME="$work/config"
-# The game must find the compositor by itself, as from a desktop session.
-unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
-export XDG_SESSION_TYPE=wayland
-
-# start_weston SCALE: a 1024 x 768 desktop at that scale, this test's seat.
-start_weston() {
-  weston_up "$1" && return 0
-  # Only weston itself failing is a reason to skip, not this test's module.
-  [ $? -eq 2 ] && ! grep -qE "seat-driver|Failed to load module" "$weston_log" &&
-    skip "weston cannot start here: $(tail -n5 "$weston_log" 2>/dev/null)"
-  fail "weston runs but does not listen with its seat: $(tail -n5 "$weston_log")"
-}
-
-# The picture: the 400 x 400 at the bottom middle of the window's content,
-# inside Qt's own decoration (30 pixels on top, 3 on the other sides) and
-# any border of the view.
+# The picture: the 400 x 400 at the bottom middle of the window, inside
+# any border of the view (the game's own title bar and the menu bar above).
 locate() {
   window_geometry Orbwire || fail "the game's window is gone"
-  local border=$(((w - 6 - 400) / 2))
-  px=$((x + 3 + border))
-  py=$((y + h - 3 - border - 400))
+  local border=$(((w - 400) / 2))
+  px=$((x + border))
+  py=$((y + h - border - 400))
 }
 
 # shot NAME [SCALE]: the picture as $work/NAME.png, at the output's pixels.
@@ -87,11 +46,12 @@ key() {  # key CODE: pressed and released
 KEY_ESC=1 KEY_H=35 KEY_X=45 BTN_LEFT=272
 
 # The Game menu opens on a press on its title, the first on the menu bar
-# at the top left of the window's content. (Alt+G is no use here: when the
-# game reads Alt's release together with G, Qt closes the menu again.)
+# at the top left, just above the view's border. (Alt+G is no use here:
+# when the game reads Alt's release together with G, Qt closes the menu
+# again.)
 open_game_menu() {
   window_geometry Orbwire || fail "the game's window is gone"
-  send "move $((x + 3 + 15)) $((y + 30 + 9))"
+  send "move $((x + 15)) $((y + h - 402 - 9))"
   send "button $BTN_LEFT 1"
   send "button $BTN_LEFT 0"
 }
@@ -108,11 +68,14 @@ start_weston 1
 start_game game
 grep -q "set_app_id(\"$app_id\")" "$work/game.err" ||
   fail "the game did not send set_app_id(\"$app_id\")"
-# A window that cannot be resized tells the compositor so.
+# A window that keeps its own size tells the compositor its least size is
+# that; a size the compositor insists on (maximized, fullscreen) it takes,
+# its content in the middle.
 last_size() { grep -o "$1([0-9, ]*)" "$work/game.err" | tail -n1 | tr -dc '0-9,'; }
-min=$(last_size set_min_size) max=$(last_size set_max_size)
-[ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != 0,0 ] ||
-  fail "minimum size '$min' and maximum size '$max': the window could be resized"
+min=$(last_size set_min_size)
+window_geometry Orbwire || fail "the game's window is gone"
+[ "$min" = "$w,$h" ] ||
+  fail "minimum size '$min' for a window of $w x $h: the window could be made smaller"
 
 drawn() { shot start && globe_drawn "$work/start.png"; }
 eventually drawn || fail "the globe was not drawn: $(describe_picture "$work/start.png")"

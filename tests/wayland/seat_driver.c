@@ -5,6 +5,10 @@
  * focus, activation and popups handled by the shell as for a real mouse.
  *
  * Load with: weston --modules=/path/seat-driver.so, SEAT_DRIVER_FIFO=path.
+ * With SEAT_DRIVER_DECORATIONS=server the compositor also announces the
+ * xdg-decoration manager and answers every window's decoration with the
+ * server-side mode, as compositors that draw frames do (weston draws none:
+ * the windows then have no frame at all).
  * Commands, one per line:
  *   move X Y           pointer to global (logical) coordinates
  *   button CODE 1|0    press or release a button (evdev code, 272 = left)
@@ -106,6 +110,77 @@ static void write_windows(struct driver* d, const char* app_id, const char* path
     rename(tmp, path);
 }
 
+/* xdg-decoration, version 1, written out here: the protocol's XML is not
+ * installed with weston. An object argument left untyped is not checked. */
+static const struct wl_interface toplevel_decoration_interface;
+static const struct wl_interface* get_decoration_types[] = {&toplevel_decoration_interface, NULL};
+static const struct wl_message manager_requests[] = {
+    {"destroy", "", NULL},
+    {"get_toplevel_decoration", "no", get_decoration_types},
+};
+static const struct wl_interface decoration_manager_interface = {
+    "zxdg_decoration_manager_v1", 1, 2, manager_requests, 0, NULL,
+};
+static const struct wl_message decoration_requests[] = {
+    {"destroy", "", NULL},
+    {"set_mode", "u", NULL},
+    {"unset_mode", "", NULL},
+};
+static const struct wl_interface* configure_types[] = {NULL};
+static const struct wl_message decoration_events[] = {
+    {"configure", "u", configure_types},
+};
+static const struct wl_interface toplevel_decoration_interface = {
+    "zxdg_toplevel_decoration_v1", 1, 3, decoration_requests, 1, decoration_events,
+};
+enum { DECORATION_CONFIGURE = 0, MODE_SERVER_SIDE = 2 };
+
+static void destroy_resource(struct wl_client* client, struct wl_resource* resource) {
+    (void)client;
+    wl_resource_destroy(resource);
+}
+/* Whatever the client asks for, the compositor decides: server side. */
+static void set_mode(struct wl_client* client, struct wl_resource* resource, uint32_t mode) {
+    (void)client;
+    (void)mode;
+    wl_resource_post_event(resource, DECORATION_CONFIGURE, (uint32_t)MODE_SERVER_SIDE);
+}
+static void unset_mode(struct wl_client* client, struct wl_resource* resource) {
+    set_mode(client, resource, 0);
+}
+static const struct {
+    void (*destroy)(struct wl_client*, struct wl_resource*);
+    void (*set_mode)(struct wl_client*, struct wl_resource*, uint32_t);
+    void (*unset_mode)(struct wl_client*, struct wl_resource*);
+} decoration_impl = {destroy_resource, set_mode, unset_mode};
+
+static void get_toplevel_decoration(struct wl_client* client, struct wl_resource* manager, uint32_t id,
+                                    struct wl_resource* toplevel) {
+    (void)toplevel;
+    struct wl_resource* decoration =
+        wl_resource_create(client, &toplevel_decoration_interface, wl_resource_get_version(manager), id);
+    if (!decoration) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(decoration, &decoration_impl, NULL, NULL);
+    set_mode(client, decoration, 0);
+}
+static const struct {
+    void (*destroy)(struct wl_client*, struct wl_resource*);
+    void (*get_toplevel_decoration)(struct wl_client*, struct wl_resource*, uint32_t, struct wl_resource*);
+} manager_impl = {destroy_resource, get_toplevel_decoration};
+
+static void bind_decoration_manager(struct wl_client* client, void* data, uint32_t version, uint32_t id) {
+    (void)data;
+    struct wl_resource* manager = wl_resource_create(client, &decoration_manager_interface, (int)version, id);
+    if (!manager) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(manager, &manager_impl, NULL, NULL);
+}
+
 static void run_command(struct driver* d, char* cmd) {
     struct timespec now;
     weston_compositor_get_time(&now);
@@ -175,6 +250,12 @@ int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[
     weston_seat_init_keyboard(&d->seat, NULL);
     wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), d->fd,
                          WL_EVENT_READABLE, on_readable, d);
+    const char* decorations = getenv("SEAT_DRIVER_DECORATIONS");
+    if (decorations && strcmp(decorations, "server") == 0 &&
+        !wl_global_create(compositor->wl_display, &decoration_manager_interface, 1, d, bind_decoration_manager)) {
+        weston_log("seat-driver: cannot announce the decoration manager\n");
+        return -1;
+    }
     weston_log("seat-driver: reading %s\n", fifo);
     return 0;
 }
