@@ -425,4 +425,15 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <translation>soubor nastavení %1 byl poškozen; jeho přesný obsah je uchován v %2 a každá položka, kterou se podařilo přečíst, byla zachována.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
 </TS>

@@ -423,4 +423,15 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
         <translation>die Einstellungsdatei %1 war beschädigt; ihr genauer Inhalt ist in %2 aufbewahrt und jeder lesbare Eintrag wurde übernommen.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -423,4 +423,15 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <translation>el archivo de configuración %1 estaba dañado; su contenido exacto se conserva en %2 y se mantuvo cada entrada que se pudo leer.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

@@ -423,4 +423,15 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <translation>le fichier de paramètres %1 était endommagé ; son contenu exact est conservé dans %2 et chaque entrée lisible a été conservée.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

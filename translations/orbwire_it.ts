@@ -423,4 +423,15 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <translation>il file delle impostazioni %1 era danneggiato; il suo contenuto esatto è conservato in %2 e ogni voce leggibile è stata mantenuta.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
 </TS>

@@ -421,4 +421,15 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>設定ファイル %1 は壊れていました。元の内容は %2 に残し、読み取れた項目はすべて引き継ぎました。</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
 </TS>

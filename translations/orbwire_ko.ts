@@ -421,4 +421,15 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>설정 파일 %1이(가) 손상되었습니다. 원래 내용은 %2에 보관했고, 읽을 수 있는 항목은 모두 유지했습니다.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
 </TS>

@@ -423,4 +423,15 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
         <translation>het instellingenbestand %1 was beschadigd; de exacte inhoud is bewaard in %2 en elk item dat gelezen kon worden, is behouden.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
 </TS>

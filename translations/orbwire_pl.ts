@@ -425,4 +425,15 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <translation>plik ustawień %1 był uszkodzony; jego dokładna zawartość została zachowana w %2, a każdy wpis, który dało się odczytać, zachowano.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
 </TS>

@@ -423,4 +423,15 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <translation>o arquivo de configurações %1 estava danificado; seu conteúdo exato foi guardado em %2 e todas as entradas que puderam ser lidas foram mantidas.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
 </TS>

@@ -425,4 +425,15 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>файл настроек %1 был повреждён; его точное содержимое сохранено в %2, все записи, которые удалось прочитать, сохранены.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
 </TS>

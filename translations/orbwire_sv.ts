@@ -423,4 +423,15 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <translation>inställningsfilen %1 var skadad; dess exakta innehåll finns kvar i %2 och varje post som gick att läsa behölls.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
 </TS>

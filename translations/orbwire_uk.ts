@@ -425,4 +425,15 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>файл налаштувань %1 було пошкоджено; його точний вміст збережено у %2, усі записи, які вдалося прочитати, збережено.</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
 </TS>

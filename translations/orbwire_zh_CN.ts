@@ -421,4 +421,15 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>设置文件 %1 已损坏；其原始内容保存在 %2 中，所有可读取的条目均已保留。</translation>
     </message>
 </context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
 </TS>
