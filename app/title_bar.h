@@ -20,6 +20,8 @@ private:
 };
 
 class TitleBar : public QWidget {
+    Q_OBJECT  // found by type among a window's children
+
 public:
     // A bar for the top-level pWindow; it follows the window's title, icon
     // and activation.
