@@ -3,7 +3,8 @@
 # (no DISPLAY, no WAYLAND_DISPLAY, no XDG_RUNTIME_DIR): the exact standard
 # output, standard error and exit status, under every locale of
 # locale_cases.sh. Qt's own options pass on to Qt: they reach the display
-# check, which then names what it tried.
+# check, which then names what it tried. Then the same in the player's
+# language, where the game has it, and every language's help laid out.
 set -u
 orbwire=$1 version=$2
 work=$(mktemp -d)
