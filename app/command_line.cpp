@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include "translations.h"
+
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <iterator>
@@ -55,8 +57,9 @@ constexpr const char* kHelpLines[] = {
     QT_TRANSLATE_NOOP("CommandLine", "-platform xcb, -display, -style, -qwindowgeometry and -reverse."),
 };
 
+// No application object exists yet, so Qt's translators are not in place.
 QString Tr(const char* szText) {
-    return *szText ? QCoreApplication::translate("CommandLine", szText) : QString();
+    return *szText ? EarlyTranslation("CommandLine", szText) : QString();
 }
 
 QString HelpText() {

@@ -10,6 +10,6 @@ struct CommandLineReply {
     int nStatus;          // 0: standard output, else standard error
 };
 
-// The reply to print before exiting, or nothing to start the game. Needs
-// no application object and opens no display.
+// The reply to print before exiting, in the player's language, or nothing
+// to start the game. Needs no application object and opens no display.
 std::optional<CommandLineReply> CommandLineAnswer(int argc, char** argv);

@@ -78,115 +78,115 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
     <name>CommandLine</name>
     <message>
         <source>Usage: orbwire [Qt options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: orbwire [přepínače Qt]</translation>
     </message>
     <message>
         <source>       orbwire --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>         orbwire --help | --version</translation>
     </message>
     <message>
         <source>Turn the nodes on a globe until the whole network lights up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčejte uzly na glóbu, dokud se nerozsvítí celá síť.</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Myš:</translation>
     </message>
     <message>
         <source>  Left click              turn a node&apos;s connections clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Levé kliknutí              otočí spojení uzlu po směru hodin</translation>
     </message>
     <message>
         <source>  Right click             turn them counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pravé kliknutí             otočí je proti směru hodin</translation>
     </message>
     <message>
         <source>  Double click            turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>  Dvojité kliknutí           otočí dvakrát</translation>
     </message>
     <message>
         <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>  Prostřední kliknutí        zamkne nebo odemkne uzel; zamčený uzel se neotáčí</translation>
     </message>
     <message>
         <source>  Left drag               turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Tažení levým tlačítkem     otáčí glóbem</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy:</translation>
     </message>
     <message>
         <source>  Arrows                  show the cursor, then move it to the next node that way</source>
-        <translation type="unfinished"></translation>
+        <translation>  Šipky                      zobrazí kurzor a pak ho posouvá tím směrem</translation>
     </message>
     <message>
         <source>  Ctrl+arrows             turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ctrl+šipky                 otáčí glóbem</translation>
     </message>
     <message>
         <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Mezerník, Enter            otočí uzel pod kurzorem po směru hodin</translation>
     </message>
     <message>
         <source>  Shift+Space, Backspace  turn it counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Shift+mezerník, Backspace  otočí ho proti směru hodin</translation>
     </message>
     <message>
         <source>  L                       lock the cursor&apos;s node, or unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>  L                          zamkne nebo odemkne uzel pod kurzorem</translation>
     </message>
     <message>
         <source>  Alt+G, Alt+H            open the Game or Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+H, Alt+V               otevře nabídku Hra nebo Nápověda</translation>
     </message>
     <message>
         <source>  Alt+T                   open the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+T                      otevře webové stránky autora</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínače:</translation>
     </message>
     <message>
         <source>  -h, --help              show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help                 zobrazí tuto nápovědu a skončí</translation>
     </message>
     <message>
         <source>  -v, --version           show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version              vypíše informace o verzi a skončí</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijímají se i vlastní přepínače Qt, například -platform wayland nebo</translation>
     </message>
     <message>
         <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>-platform xcb, -display, -style, -qwindowgeometry a -reverse.</translation>
     </message>
     <message>
         <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: nerozpoznaný přepínač „%1“; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: přepínač „%1“ vyžaduje hodnotu; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: přepínač „%1“ nepřipouští hodnotu; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
     <message>
         <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: %1; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: přepínač „%1“ přebírá hodnotu z následujícího argumentu; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
     <message>
         <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: neočekávaný argument „%1“; podrobnosti získáte příkazem „orbwire --help“</translation>
     </message>
 </context>
 <context>

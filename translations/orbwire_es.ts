@@ -78,115 +78,115 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
     <name>CommandLine</name>
     <message>
         <source>Usage: orbwire [Qt options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de empleo: orbwire [opciones de Qt]</translation>
     </message>
     <message>
         <source>       orbwire --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>                orbwire --help | --version</translation>
     </message>
     <message>
         <source>Turn the nodes on a globe until the whole network lights up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira los nodos de un globo hasta que toda la red se encienda.</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón:</translation>
     </message>
     <message>
         <source>  Left click              turn a node&apos;s connections clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic izquierdo            gira las conexiones de un nodo en sentido horario</translation>
     </message>
     <message>
         <source>  Right click             turn them counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic derecho              las gira en sentido antihorario</translation>
     </message>
     <message>
         <source>  Double click            turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>  Doble clic                gira dos veces</translation>
     </message>
     <message>
         <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic central              bloquea o desbloquea un nodo; bloqueado, no gira</translation>
     </message>
     <message>
         <source>  Left drag               turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Arrastrar (izquierdo)     gira el globo</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:</translation>
     </message>
     <message>
         <source>  Arrows                  show the cursor, then move it to the next node that way</source>
-        <translation type="unfinished"></translation>
+        <translation>  Flechas                   muestra el cursor y luego lo mueve en esa dirección</translation>
     </message>
     <message>
         <source>  Ctrl+arrows             turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ctrl+flechas              gira el globo</translation>
     </message>
     <message>
         <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Espacio, Intro            gira el nodo del cursor en sentido horario</translation>
     </message>
     <message>
         <source>  Shift+Space, Backspace  turn it counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Mayús+Espacio, Retroceso  lo gira en sentido antihorario</translation>
     </message>
     <message>
         <source>  L                       lock the cursor&apos;s node, or unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>  L                         bloquea o desbloquea el nodo del cursor</translation>
     </message>
     <message>
         <source>  Alt+G, Alt+H            open the Game or Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+J, Alt+Y              abre el menú Juego o Ayuda</translation>
     </message>
     <message>
         <source>  Alt+T                   open the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+T                     abre la página web del creador</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>  -h, --help              show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help                muestra esta ayuda y finaliza</translation>
     </message>
     <message>
         <source>  -v, --version           show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version             muestra la versión y finaliza</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las opciones propias de Qt, como -platform wayland o</translation>
     </message>
     <message>
         <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>-platform xcb, -display, -style, -qwindowgeometry y -reverse.</translation>
     </message>
     <message>
         <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: opción no reconocida &apos;%1&apos;; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: la opción &apos;%1&apos; requiere un valor; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: la opción &apos;%1&apos; no admite ningún valor; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
     <message>
         <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: %1; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: la opción &apos;%1&apos; toma su valor del argumento siguiente; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
     <message>
         <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: argumento inesperado &apos;%1&apos;; pruebe &apos;orbwire --help&apos; para más información</translation>
     </message>
 </context>
 <context>

@@ -78,115 +78,115 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
     <name>CommandLine</name>
     <message>
         <source>Usage: orbwire [Qt options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orbwire [opzioni di Qt]</translation>
     </message>
     <message>
         <source>       orbwire --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>     orbwire --help | --version</translation>
     </message>
     <message>
         <source>Turn the nodes on a globe until the whole network lights up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota i nodi su un globo finché tutta la rete si accende.</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse:</translation>
     </message>
     <message>
         <source>  Left click              turn a node&apos;s connections clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic sinistro             ruota in senso orario i collegamenti di un nodo</translation>
     </message>
     <message>
         <source>  Right click             turn them counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic destro               li ruota in senso antiorario</translation>
     </message>
     <message>
         <source>  Double click            turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>  Doppio clic               ruota due volte</translation>
     </message>
     <message>
         <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>  Clic centrale             blocca o sblocca un nodo; un nodo bloccato non ruota</translation>
     </message>
     <message>
         <source>  Left drag               turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Trascina col sinistro     ruota il globo</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti:</translation>
     </message>
     <message>
         <source>  Arrows                  show the cursor, then move it to the next node that way</source>
-        <translation type="unfinished"></translation>
+        <translation>  Frecce                    mostra il cursore, poi lo sposta in quella direzione</translation>
     </message>
     <message>
         <source>  Ctrl+arrows             turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ctrl+frecce               ruota il globo</translation>
     </message>
     <message>
         <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Spazio, Invio             ruota in senso orario il nodo del cursore</translation>
     </message>
     <message>
         <source>  Shift+Space, Backspace  turn it counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Maiusc+Spazio, Backspace  lo ruota in senso antiorario</translation>
     </message>
     <message>
         <source>  L                       lock the cursor&apos;s node, or unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>  L                         blocca o sblocca il nodo del cursore</translation>
     </message>
     <message>
         <source>  Alt+G, Alt+H            open the Game or Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+P, Alt+I              apre il menu Partita o Aiuto</translation>
     </message>
     <message>
         <source>  Alt+T                   open the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+T                     apre il sito web dell’autore</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>  -h, --help              show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help                mostra questo aiuto ed esce</translation>
     </message>
     <message>
         <source>  -v, --version           show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version             mostra la versione ed esce</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono accettate anche le opzioni proprie di Qt, come -platform wayland o</translation>
     </message>
     <message>
         <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>-platform xcb, -display, -style, -qwindowgeometry e -reverse.</translation>
     </message>
     <message>
         <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: opzione &quot;%1&quot; non riconosciuta; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: l’opzione &quot;%1&quot; richiede un valore; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: l’opzione &quot;%1&quot; non accetta valori; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
     <message>
         <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: %1; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: l’opzione &quot;%1&quot; prende il valore dall’argomento successivo; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
     <message>
         <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: argomento &quot;%1&quot; inatteso; usare &quot;orbwire --help&quot; per maggiori informazioni</translation>
     </message>
 </context>
 <context>

@@ -78,115 +78,115 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <name>CommandLine</name>
     <message>
         <source>Usage: orbwire [Qt options]</source>
-        <translation type="unfinished"></translation>
+        <translation>使用法: orbwire [Qt のオプション]</translation>
     </message>
     <message>
         <source>       orbwire --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>        orbwire --help | --version</translation>
     </message>
     <message>
         <source>Turn the nodes on a globe until the whole network lights up.</source>
-        <translation type="unfinished"></translation>
+        <translation>地球儀の上のノードを回して、ネットワーク全体を点灯させましょう。</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス:</translation>
     </message>
     <message>
         <source>  Left click              turn a node&apos;s connections clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  左クリック                 ノードの接続を時計回りに回す</translation>
     </message>
     <message>
         <source>  Right click             turn them counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  右クリック                 反時計回りに回す</translation>
     </message>
     <message>
         <source>  Double click            turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>  ダブルクリック             2 回続けて回す</translation>
     </message>
     <message>
         <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>  中クリック                 ノードの回転をロック、またはロック解除する</translation>
     </message>
     <message>
         <source>  Left drag               turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  左ドラッグ                 地球儀を回す</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>キー:</translation>
     </message>
     <message>
         <source>  Arrows                  show the cursor, then move it to the next node that way</source>
-        <translation type="unfinished"></translation>
+        <translation>  矢印キー                   カーソルを表示し、その方向の次のノードへ移動する</translation>
     </message>
     <message>
         <source>  Ctrl+arrows             turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ctrl+矢印キー              地球儀を回す</translation>
     </message>
     <message>
         <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  スペース、Enter            カーソル位置のノードを時計回りに回す</translation>
     </message>
     <message>
         <source>  Shift+Space, Backspace  turn it counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Shift+スペース、Backspace  反時計回りに回す</translation>
     </message>
     <message>
         <source>  L                       lock the cursor&apos;s node, or unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>  L                          カーソル位置のノードをロック、またはロック解除する</translation>
     </message>
     <message>
         <source>  Alt+G, Alt+H            open the Game or Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+G、Alt+H               「ゲーム」または「ヘルプ」メニューを開く</translation>
     </message>
     <message>
         <source>  Alt+T                   open the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+T                      作者のホームページを開く</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション:</translation>
     </message>
     <message>
         <source>  -h, --help              show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help                 このヘルプを表示して終了する</translation>
     </message>
     <message>
         <source>  -v, --version           show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version              バージョン情報を表示して終了する</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 自身のオプションも指定できます (-platform wayland、</translation>
     </message>
     <message>
         <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>-platform xcb、-display、-style、-qwindowgeometry、-reverse など)。</translation>
     </message>
     <message>
         <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: オプション &apos;%1&apos; を認識できません。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: オプション &apos;%1&apos; には値が必要です。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: オプション &apos;%1&apos; は値を取りません。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
     <message>
         <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: %1。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: オプション &apos;%1&apos; の値は次の引数として指定してください。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
     <message>
         <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: 予期しない引数 &apos;%1&apos; があります。詳しくは &apos;orbwire --help&apos; を実行してください</translation>
     </message>
 </context>
 <context>

@@ -78,115 +78,115 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
     <name>CommandLine</name>
     <message>
         <source>Usage: orbwire [Qt options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: orbwire [Qt-opties]</translation>
     </message>
     <message>
         <source>       orbwire --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>         orbwire --help | --version</translation>
     </message>
     <message>
         <source>Turn the nodes on a globe until the whole network lights up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draai de knooppunten op een wereldbol tot het hele netwerk oplicht.</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis:</translation>
     </message>
     <message>
         <source>  Left click              turn a node&apos;s connections clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Linksklik                een knooppunt met de klok mee draaien</translation>
     </message>
     <message>
         <source>  Right click             turn them counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Rechtsklik               het tegen de klok in draaien</translation>
     </message>
     <message>
         <source>  Double click            turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>  Dubbelklik               twee keer draaien</translation>
     </message>
     <message>
         <source>  Middle click            lock a node, or unlock it; a locked node does not turn</source>
-        <translation type="unfinished"></translation>
+        <translation>  Middelklik               knooppunt tegen draaien vergrendelen of ontgrendelen</translation>
     </message>
     <message>
         <source>  Left drag               turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Slepen (links)           de wereldbol draaien</translation>
     </message>
     <message>
         <source>Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen:</translation>
     </message>
     <message>
         <source>  Arrows                  show the cursor, then move it to the next node that way</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pijltjestoetsen          cursor tonen, dan in die richting verplaatsen</translation>
     </message>
     <message>
         <source>  Ctrl+arrows             turn the globe</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ctrl+pijltjestoetsen     de wereldbol draaien</translation>
     </message>
     <message>
         <source>  Space, Return, Enter    turn the cursor&apos;s node clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Spatie, Enter            het knooppunt bij de cursor met de klok mee draaien</translation>
     </message>
     <message>
         <source>  Shift+Space, Backspace  turn it counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>  Shift+Spatie, Backspace  het tegen de klok in draaien</translation>
     </message>
     <message>
         <source>  L                       lock the cursor&apos;s node, or unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>  L                        knooppunt bij de cursor vergrendelen of ontgrendelen</translation>
     </message>
     <message>
         <source>  Alt+G, Alt+H            open the Game or Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+S, Alt+H             het menu Spel of Help openen</translation>
     </message>
     <message>
         <source>  Alt+T                   open the maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alt+T                    de website van de maker openen</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties:</translation>
     </message>
     <message>
         <source>  -h, --help              show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help               deze hulptekst tonen en stoppen</translation>
     </message>
     <message>
         <source>  -v, --version           show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version            programmaversie tonen en stoppen</translation>
     </message>
     <message>
         <source>Qt&apos;s own options are accepted too, such as -platform wayland or</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook de eigen opties van Qt worden aanvaard, zoals -platform wayland of</translation>
     </message>
     <message>
         <source>-platform xcb, -display, -style, -qwindowgeometry and -reverse.</source>
-        <translation type="unfinished"></translation>
+        <translation>-platform xcb, -display, -style, -qwindowgeometry en -reverse.</translation>
     </message>
     <message>
         <source>orbwire: unknown option &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: onbekende optie &apos;%1&apos;; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; needs a value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: optie &apos;%1&apos; vereist een waarde; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes no value; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: optie &apos;%1&apos; staat geen waarde toe; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
     <message>
         <source>orbwire: %1; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: %1; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
     <message>
         <source>orbwire: option &apos;%1&apos; takes its value as the next argument; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: optie &apos;%1&apos; krijgt haar waarde als volgend argument; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
     <message>
         <source>orbwire: unexpected argument &apos;%1&apos;; try &apos;orbwire --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orbwire: onverwacht argument &apos;%1&apos;; typ &apos;orbwire --help&apos; voor meer informatie</translation>
     </message>
 </context>
 <context>

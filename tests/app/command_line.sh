@@ -3,7 +3,8 @@
 # (no DISPLAY, no WAYLAND_DISPLAY, no XDG_RUNTIME_DIR): the exact standard
 # output, standard error and exit status, under every locale of
 # locale_cases.sh. Qt's own options pass on to Qt: they reach the display
-# check, which then names what it tried.
+# check, which then names what it tried. Then the same in the player's
+# language, where the game has it, and every language's help laid out.
 set -u
 orbwire=$1 version=$2
 work=$(mktemp -d)
@@ -103,5 +104,89 @@ for locale in "${locale_cases[@]}"; do
   check "Qt's -display passed on" 1 "" \
     "orbwire: cannot open a display: no X server answered at DISPLAY=:$n and no Wayland compositor answered" \
     XDG_RUNTIME_DIR="$work/runtime" -- -display ":$n"
+done
+
+# says NAME LINES -- ARGUMENTS: exit status 0, nothing on standard error,
+# and each of LINES a whole line of standard output.
+says() {
+  local name=$1 lines=$2 line missing=""
+  shift 3
+  env -i "${bare[@]}" $locale timeout 60 "$orbwire" "$@" >"$work/out" 2>"$work/err"
+  local got=$? said="$name ($(locale_name "$locale")): orbwire $*"
+  while IFS= read -r line; do
+    grep -qxF -- "$line" "$work/out" || missing+="$line"$'\n'
+  done <<<"$lines"
+  if [ "$got" -eq 0 ] && [ ! -s "$work/err" ] && [ -z "$missing" ]; then
+    echo "ok   $said"
+    return
+  fi
+  echo "FAIL $said: exit status $got; lines missing:"
+  printf '%s' "$missing"
+  echo "standard output:"; cat "$work/out"
+  echo "standard error:"; cat "$work/err"
+  fail=1
+}
+
+# In the player's language, chosen as the game chooses it, though no
+# locale of that language is installed.
+for locale in "LANGUAGE=de" "LANG=en_US.UTF-8 LANGUAGE=de"; do
+  says "help in German" "Aufruf: orbwire [Qt-Optionen]
+        orbwire --help | --version
+  Umschalt+Leertaste, Rücktaste  ihn gegen den Uhrzeigersinn drehen
+  Alt+S, Alt+H                   das Menü Spiel oder Hilfe öffnen
+  -h, --help                     diese Hilfe anzeigen und beenden" -- --help
+  try_de="„orbwire --help“ liefert weitere Informationen"
+  check "an unknown option in German" 2 "" "orbwire: unbekannte Option „-x“; $try_de" -- -x
+  check "a Qt option without its value in German" 2 "" \
+    "orbwire: Option „-platform“ erfordert einen Wert; $try_de" -- -platform
+done
+for locale in "LANGUAGE=ja" "LANG=C.UTF-8 LANGUAGE=ja"; do
+  says "help in Japanese" "使用法: orbwire [Qt のオプション]
+        orbwire --help | --version
+  Shift+スペース、Backspace  反時計回りに回す
+  Alt+G、Alt+H               「ゲーム」または「ヘルプ」メニューを開く
+  -h, --help                 このヘルプを表示して終了する" -- --help
+  check "an unknown option in Japanese" 2 "" \
+    "orbwire: オプション '-x' を認識できません。詳しくは 'orbwire --help' を実行してください" -- -x
+done
+
+# Display columns, a CJK character taking two.
+width() { LC_ALL=C.UTF-8 wc -L; }
+# Each row of the help ("  KEY  DESCRIPTION"), up to its description.
+row_heads() { grep '^  [^ ]' | sed -E 's/^(  [^ ]+( [^ ]+)*  +).*/\1/'; }
+english_width=$(printf '%s\n' "$help" | width)
+english_rows=$(printf '%s\n' "$help" | row_heads | wc -l)
+english_mistake="orbwire: unknown option '-x'; $try"
+# Every language: the help translated, no wider than the English, its
+# descriptions in one column, the second usage line under the first's
+# "orbwire"; a mistake one line on standard error.
+for ts in "$(dirname "$(readlink -f "$0")")"/../../translations/orbwire_*.ts; do
+  language=${ts##*/orbwire_}
+  locale="LANGUAGE=${language%.ts}"
+  said="help laid out ($(locale_name "$locale")): orbwire --help"
+  env -i "${bare[@]}" $locale timeout 60 "$orbwire" --help >"$work/out" 2>"$work/err"
+  got=$?
+  columns=$(row_heads <"$work/out" | while IFS= read -r head; do printf '%s\n' "$head" | width; done | sort -u)
+  usage=$(sed -n 1p "$work/out") usage2=$(sed -n 2p "$work/out")
+  problem=""
+  [ "$got" -eq 0 ] && [ ! -s "$work/err" ] || problem="exit status $got, standard error: $(cat "$work/err")"
+  [ "$(cat "$work/out")" != "$help" ] || problem="not translated"
+  [ "$(row_heads <"$work/out" | wc -l)" -eq "$english_rows" ] || problem="rows are not the English's $english_rows"
+  [ "$(wc -l <<<"$columns")" -eq 1 ] || problem="descriptions start at columns $(echo $columns)"
+  [ "$(printf '%s\n' "${usage%%orbwire *}" | width)" -eq "$(printf '%s\n' "${usage2%%orbwire *}" | width)" ] ||
+    problem="the second usage line is not under the first's orbwire"
+  [ "$(width <"$work/out")" -le "$english_width" ] || problem="wider than the English's $english_width columns"
+  if [ -z "$problem" ]; then echo "ok   $said"; else echo "FAIL $said: $problem"; cat "$work/out"; fail=1; fi
+
+  said="a mistake ($(locale_name "$locale")): orbwire -x"
+  env -i "${bare[@]}" $locale timeout 60 "$orbwire" -x >"$work/out" 2>"$work/err"
+  got=$? line=$(cat "$work/err")
+  if [ "$got" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ "$line" != "$english_mistake" ] &&
+     [[ $line == "orbwire: "*-x*"orbwire --help"* ]]; then
+    echo "ok   $said"
+  else
+    echo "FAIL $said: exit status $got, standard error: $line"
+    fail=1
+  fi
 done
 exit $fail
