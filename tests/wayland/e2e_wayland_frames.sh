@@ -63,8 +63,9 @@ start_game
 # frame of Qt's.
 [ "$own_w" -eq 402 ] || fail "the window is $own_w wide, not the picture and its border (402)"
 own_bars=$((own_h - 402))  # the title bar and the menu bar
-# Window lists and task switchers still read the caption.
-grep -q 'xdg_toplevel@[0-9]*\.set_title(" Orbwire")' "$work/game.err" ||
+# Window lists and task switchers still read the caption (libwayland 1.21
+# logs objects as name@id, 1.23 as name#id).
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title(" Orbwire")' "$work/game.err" ||
   fail "the window's title is not ' Orbwire': $(grep -m1 -o 'set_title([^)]*)' "$work/game.err")"
 bar_y=$((home_y + 8))
 
