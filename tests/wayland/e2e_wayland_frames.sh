@@ -37,7 +37,7 @@ click_at() { send "move $1 $2"; send "button $BTN_LEFT 1"; send "button $BTN_LEF
 # back wins it.
 start_game() {
   # (A sanitizer build's runtime need not come first for so small a module.)
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" LD_PRELOAD="$fixed_rand" WAYLAND_DEBUG=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" LD_PRELOAD="$fixed_rand${LD_PRELOAD:+:$LD_PRELOAD}" WAYLAND_DEBUG=1 \
     "$game" 2>"$work/game.err" &
   game_pid=$!
   eventually has_window Orbwire || fail "no window ' Orbwire'"
@@ -95,6 +95,7 @@ restore() {
   send "key $KEY_LEFTMETA 1"; key $KEY_TAB; sleep 0.3; send "key $KEY_LEFTMETA 0"
   eventually has_window Orbwire
 }
+toplevel_destroyed() { grep -Eq 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/game.err"; }
 main_thread_wakes() {  # voluntary switches of the game's main thread
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game_pid/task/$game_pid/status"
 }
@@ -107,7 +108,9 @@ for ((cx = home_x + 2; cx < home_x + own_w; cx += 6)); do
   window_geometry Orbwire || fail "the game's window is gone before the click at $cx"
   click_at "$((x + cx - home_x))" "$((y + 8))"
   sleep 0.3
-  if gone; then
+  # Closed, the game takes its window down at once, though its process may
+  # take a while to end (a sanitizer build checks for leaks on its way out).
+  if gone || toplevel_destroyed; then
     closed_at=$((cx - home_x))
     ended_cleanly
     break
