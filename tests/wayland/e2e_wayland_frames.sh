@@ -201,6 +201,9 @@ super_shift $KEY_F
 eventually is_size Congratulations! "0 0 1024 768" || fail "the fullscreen dialog is $x $y $w $h"
 key $KEY_B
 super_shift $KEY_F
+# Each key once the last one's change is shown, as a player presses them:
+# weston 14 may not take a maximize key while the window leaves fullscreen.
+eventually is_size Congratulations! "0 32 1024 736" || fail "out of fullscreen, the dialog is $x $y $w $h"
 super_shift $KEY_M
 # (Where weston puts it again is weston's choice.)
 eventually dialog_sized || fail "the dialog came back as $w x $h, not $dialog_size"
