@@ -43,6 +43,10 @@ done
 # The start whose Pacific view was once called not drawn: its random
 # yaw comes from this seed.
 frame "Easy from seed 1797017128" --level 0 --seed 1797017128
+# The start with the least texture on its disc of 3000 seconds in a row
+# (its Pacific view carries few tubes): the nearest a real start comes to
+# the line.
+frame "Easy from seed 1797017140" --level 0 --seed 1797017140
 
 # What a window shows before or without the globe.
 disc="circle 200,200 200,369"
