@@ -21,10 +21,8 @@ for tool in Xvfb openbox xdotool dbus-run-session gdbus orca speech-dispatcher e
 done
 
 # The rest runs in a session bus of its own.
-if [ -z "${ORBWIRE_E2E_OWN_BUS:-}" ]; then
-  ORBWIRE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
+. "$(dirname "$0")/../support/e2e_session_bus.sh"
+in_own_session_bus "$0" "$@"
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
 work=$(mktemp -d)
@@ -160,11 +158,7 @@ print(levels, clocks)
 assert levels == {"Easy": ("check box", True), "Normal": ("check box", False), "Hard": ("check box", False)}, levels
 assert clocks == ["label"], clocks
 PY
-# A reader's own library may find the bus too busy to take it in: that
-# says nothing of the game, so it may try once more.
-read_tree() { /usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1; }
-read_tree || { grep -q "Couldn't connect to accessibility bus" "$work/tree.txt" && sleep 1 && read_tree; } ||
-  fail "the accessibility tree: $(cat "$work/tree.txt")"
+/usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1 || fail "the accessibility tree: $(cat "$work/tree.txt")"
 echo "ok: the tree: $(cat "$work/tree.txt")"
 expect Escape Escape -- "Globe" "the game again"
 # The winning turn opens the congratulations at once: Orca speaks the
