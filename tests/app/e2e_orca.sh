@@ -79,8 +79,13 @@ a11y_status() {  # Get IsEnabled, or Set it to $1
   fi >/dev/null || fail "the accessibility bus did not answer"
 }
 # Accessibility on, as a desktop with a screen reader has it, and Orca.
+# Orca will not start while another reader of the same user runs, even in
+# another session, as when a second suite tests at the same time: that one
+# is let finish first.
+no_other_reader() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 start_reader() {
   a11y_status true
+  eventually_within 120 no_other_reader || fail "another Orca of this user is still running"
   orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
   pids+=($!)
   # Orca's first start on a busy machine (Python, speech-dispatcher,
