@@ -21,10 +21,8 @@ for tool in Xvfb openbox xdotool dbus-run-session gdbus orca speech-dispatcher e
 done
 
 # The rest runs in a session bus of its own.
-if [ -z "${ORBWIRE_E2E_OWN_BUS:-}" ]; then
-  ORBWIRE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
+. "$(dirname "$0")/../support/e2e_session_bus.sh"
+in_own_session_bus "$0" "$@"
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
 work=$(mktemp -d)
@@ -81,8 +79,13 @@ a11y_status() {  # Get IsEnabled, or Set it to $1
   fi >/dev/null || fail "the accessibility bus did not answer"
 }
 # Accessibility on, as a desktop with a screen reader has it, and Orca.
+# Orca will not start while another reader of the same user runs, even in
+# another session, as when a second suite tests at the same time: that one
+# is let finish first.
+no_other_reader() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 start_reader() {
   a11y_status true
+  eventually_within 120 no_other_reader || fail "another Orca of this user is still running"
   orca -u "$work/orca" -d braille -d main-window --debug-file="$log" >"$work/orca.err" 2>&1 &
   pids+=($!)
   # Orca's first start on a busy machine (Python, speech-dispatcher,
@@ -160,11 +163,7 @@ print(levels, clocks)
 assert levels == {"Easy": ("check box", True), "Normal": ("check box", False), "Hard": ("check box", False)}, levels
 assert clocks == ["label"], clocks
 PY
-# A reader's own library may find the bus too busy to take it in: that
-# says nothing of the game, so it may try once more.
-read_tree() { /usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1; }
-read_tree || { grep -q "Couldn't connect to accessibility bus" "$work/tree.txt" && sleep 1 && read_tree; } ||
-  fail "the accessibility tree: $(cat "$work/tree.txt")"
+/usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1 || fail "the accessibility tree: $(cat "$work/tree.txt")"
 echo "ok: the tree: $(cat "$work/tree.txt")"
 expect Escape Escape -- "Globe" "the game again"
 # The winning turn opens the congratulations at once: Orca speaks the

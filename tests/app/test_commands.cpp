@@ -1,4 +1,6 @@
 // The Game menu's commands and the web links, chosen from the real menu.
+#include <ctime>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -121,7 +123,24 @@ INSTANTIATE_TEST_SUITE_P(Commands, LevelCommand, ::testing::ValuesIn(kLevels),
 
 using GameCommands = RunningGame;
 
+// The wall clock moved by the test alone: a tick of the frame's timer that
+// lands just past a second would read 1 where a fresh clock reads 0.
+class StillClock {
+public:
+    StillClock() { g_pfnClockTime = &Now; }
+    ~StillClock() { g_pfnClockTime = &std::time; }
+    void Advance(std::time_t tSeconds) { s_tNow += tSeconds; }
+
+private:
+    static std::time_t Now(std::time_t* pTime) {
+        if (pTime) *pTime = s_tNow;
+        return s_tNow;
+    }
+    static inline std::time_t s_tNow = 1800000000;
+};
+
 TEST_F(GameCommands, NewKeepsTheLevelWritesNothingAndRestartsOnPaint) {
+    StillClock clock;
     Action("&Normal")->trigger();
     Settle();
     Store()->remove(QStringLiteral("settings"));
@@ -141,6 +160,7 @@ TEST_F(GameCommands, NewKeepsTheLevelWritesNothingAndRestartsOnPaint) {
     EXPECT_NEAR(g_mOrientation[9], 0.0, 1e-6);
 
     g_nElapsed = 77;  // as if a tick came before the paint
+    clock.Advance(5);  // a clock left running from New would read 5
     Settle();
     EXPECT_FALSE(g_bStartClockOnPaint);
     EXPECT_TRUE(g_bClockRunning);
