@@ -21,9 +21,8 @@ for tool in Xvfb openbox xdotool dbus-run-session gdbus orca speech-dispatcher e
 done
 
 # The rest runs in a session bus of its own.
-if [ -z "${ORBWIRE_E2E_OWN_BUS:-}" ]; then
-  ORBWIRE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+. "$(dirname "$0")/../support/e2e_session_bus.sh"
+in_own_session_bus "$0" "$@"
 
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
@@ -49,6 +48,9 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca"
 chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
+# The accessibility bus and its settings, started on demand, too.
+bus_takes HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR XDG_CACHE_HOME GSETTINGS_BACKEND ||
+  fail "the session bus did not take the test's folders"
 # Speech into a null device: espeak-ng renders it, nothing plays it.
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
