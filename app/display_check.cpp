@@ -101,9 +101,19 @@ bool QtHasWaylandPlugin() {
     return false;
 }
 
+// Where libwayland would look for the compositor's socket: a socket handed
+// over, an absolute WAYLAND_DISPLAY, or a name in an absolute runtime
+// folder. Without one it would print a line of its own and fail.
+bool WaylandHasSocket() {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return true;
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    return display.startsWith('/') || qgetenv("XDG_RUNTIME_DIR").startsWith('/');
+}
+
 // Connecting alone proves little: the socket takes connections even when
 // no one reads them. One round trip is what Qt's plugin waits for first.
 bool WaylandAnswers() {
+    if (!WaylandHasSocket()) return false;
     const Library wayland("libwayland-client.so.0");
     using Connect = void*(const char*);
     using Roundtrip = int(void*);

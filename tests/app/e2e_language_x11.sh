@@ -43,10 +43,7 @@ export LOCPATH="$work/locales"
 start_private_x
 # The accessibility bus, started on demand, keeps its socket in these
 # folders too, away from any other session's.
-gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-  --method org.freedesktop.DBus.UpdateActivationEnvironment \
-  "{'HOME': '$HOME', 'XDG_RUNTIME_DIR': '$XDG_RUNTIME_DIR'}" >/dev/null ||
-  fail "the session bus did not take the test's folders"
+bus_takes HOME XDG_RUNTIME_DIR || fail "the session bus did not take the test's folders"
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >/dev/null ||
   fail "the accessibility bus did not answer"

@@ -47,6 +47,9 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca"
 chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
+# The accessibility bus and its settings, started on demand, too.
+bus_takes HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR XDG_CACHE_HOME GSETTINGS_BACKEND ||
+  fail "the session bus did not take the test's folders"
 # Speech into a null device: espeak-ng renders it, nothing plays it.
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'

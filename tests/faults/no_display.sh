@@ -53,6 +53,12 @@ for locale in "${locale_cases[@]}"; do
   # A platform Qt cannot start at all: its own reason, in the same one line.
   check "a platform Qt does not have" \
     "orbwire: cannot open a display: *nowhere*" QT_QPA_PLATFORM=nowhere
+  # No runtime folder, as under su or in a bare container: libwayland has
+  # no socket to try, and says so on a line of its own if asked to.
+  check "no runtime folder" \
+    "orbwire: cannot open a display: DISPLAY is not set and no Wayland compositor answered" XDG_RUNTIME_DIR=
+  check "Wayland asked for without a runtime folder" \
+    "orbwire: cannot open a display: no Wayland compositor answered" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=relative
 done
 
 # The mute displays once, with LANG unset: each takes its five seconds.
