@@ -155,10 +155,12 @@ TEST_F(GlobeGlide, FastArrowsDuringAGlideMoveTheRingTheArrowsWayInSight) {
     int nRingMoves = 0, nAgainst = 0, nBehind = 0, nAfterTheGlide = 0;
     int nShown = View()->KeyboardPlay().CursorNode();  // the ring's node in the last frame
     std::vector<double> shown = Orientation();         // and the globe's orientation there
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const Arrow& arrow = kArrows[random() % 4];
         QTest::keyClick(View(), Qt::Key(arrow.nKey));
-        const int nFrames = 2 + random() % 13;  // 33 to 233 ms on a 60 Hz screen
+        // 33 to 67 ms on a 60 Hz screen, then 217 to 250 ms: each other arrow
+        // comes while the globe turns, and the frames after it see the end.
+        const int nFrames = i % 2 ? 13 + random() % 3 : 2 + random() % 3;
         for (int f = 0; f < nFrames; ++f) {
             View()->repaint();
             const int nTo = View()->KeyboardPlay().CursorNode();
@@ -177,7 +179,7 @@ TEST_F(GlobeGlide, FastArrowsDuringAGlideMoveTheRingTheArrowsWayInSight) {
     std::cout << "Easy, fast arrows: " << nRingMoves << " ring moves, " << nAfterTheGlide
               << " of them once the globe stopped; against the arrow " << nAgainst << ", behind the globe " << nBehind
               << "\n";
-    EXPECT_GT(nRingMoves, 100);
+    EXPECT_GT(nRingMoves, 200);
     EXPECT_GT(nAfterTheGlide, 0);
     EXPECT_EQ(nAgainst, 0);
     EXPECT_EQ(nBehind, 0);
