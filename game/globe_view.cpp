@@ -155,7 +155,7 @@ void CGlobeView::OnDestroy() {
 void CGlobeView::OnPaint() {
     QPainter dc(this);
     m_dragPacer.FrameShown();  // the refresh counts from the frame's start
-    m_keys.Glide().StepForFrame();
+    m_keys.OnFrame();
     const QImage frame = m_keptFrame.Current(m_keys.CursorNode());
     if (frame.isNull()) {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);

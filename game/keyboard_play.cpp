@@ -55,17 +55,26 @@ double Along(int k, int q, const double mOrientation[16], double fArrowX, double
     return len == 0 ? 0 : (dx * fArrowX + dy * fArrowY) / len;
 }
 
+// Whether node q faces the viewer under mOrientation: its ring can be seen.
+bool Faces(int q, const double mOrientation[16]) {
+    const CNode* p = g_pNodes[q];
+    return ToEyeWith(mOrientation, p->x, p->y, p->z).z > 0;
+}
+
 // The neighbour of node k whose direction on the screen is closest to the
-// arrow's; -1 when none lies that way (only at the rim).
-int NeighbourToward(int k, const double mOrientation[16], double fArrowX, double fArrowY) {
+// arrow's; -1 when none lies that way (only at the rim). bFacingOnly: only
+// the neighbours that face the viewer count.
+int NeighbourToward(int k, const double mOrientation[16], double fArrowX, double fArrowY, bool bFacingOnly = false) {
     const CNode* pNode = g_pNodes[k];
     int nBest = -1;
     double fBestCos = 0;
     for (int s = 0; s < pNode->nLinks; ++s) {
-        const double c = Along(k, pNode->links[s]->index, mOrientation, fArrowX, fArrowY);
+        const int q = pNode->links[s]->index;
+        if (bFacingOnly && !Faces(q, mOrientation)) continue;
+        const double c = Along(k, q, mOrientation, fArrowX, fArrowY);
         if (c > fBestCos) {
             fBestCos = c;
-            nBest = pNode->links[s]->index;
+            nBest = q;
         }
     }
     return nBest;
@@ -112,6 +121,7 @@ bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
 }
 
 void CKeyboardPlay::Act(GameKey key) {
+    m_waitingArrow = GameKey::None;  // a later key takes the place of an arrow that waits
     switch (key) {
     case GameKey::GlobeLeft: TurnGlobeStep(0, -1); return;
     case GameKey::GlobeRight: TurnGlobeStep(0, 1); return;
@@ -125,10 +135,10 @@ void CKeyboardPlay::Act(GameKey key) {
         return;
     }
     switch (key) {
-    case GameKey::Left: MoveCursor(-1, 0); break;
-    case GameKey::Right: MoveCursor(1, 0); break;
-    case GameKey::Up: MoveCursor(0, 1); break;
-    case GameKey::Down: MoveCursor(0, -1); break;
+    case GameKey::Left: MoveCursor(key, -1, 0); break;
+    case GameKey::Right: MoveCursor(key, 1, 0); break;
+    case GameKey::Up: MoveCursor(key, 0, 1); break;
+    case GameKey::Down: MoveCursor(key, 0, -1); break;
     case GameKey::TurnCW: TurnCursorNode(&CNode::RotateCW); break;
     case GameKey::TurnCCW: TurnCursorNode(&CNode::RotateCCW); break;
     case GameKey::Lock:
@@ -175,14 +185,21 @@ void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
 
 // To the neighbour whose direction on the screen is closest to the arrow's;
 // none lies that way (only at the rim) leaves the cursor where it is.
-void CKeyboardPlay::MoveCursor(double fArrowX, double fArrowY) {
+void CKeyboardPlay::MoveCursor(GameKey key, double fArrowX, double fArrowY) {
     int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
     // During a glide the choice is made on the globe as it will be; when the
     // ring would then be seen to jump against the arrow on the globe as it
-    // is, the picture on screen decides instead.
-    if (nBest >= 0 && m_glide.Running() && NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY) >= 0 &&
-        Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)
-        nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY);
+    // is, or go behind it, the picture on screen decides instead; when no
+    // neighbour in sight lies the arrow's way, the arrow waits for the globe
+    // to stop, unless another key comes first: nothing piles up.
+    if (nBest >= 0 && m_glide.Running() &&
+        (!Faces(nBest, g_mOrientation) || Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)) {
+        nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY, true);
+        if (nBest < 0) {
+            m_waitingArrow = key;
+            return;
+        }
+    }
     if (nBest >= 0) m_nCursor = nBest;
     m_glide.HoldForOneFrame();
     BringCursorRound();
@@ -260,7 +277,16 @@ void CKeyboardPlay::OnMButtonDown(QPoint point) {
     TellLock(k - 1);
 }
 
+void CKeyboardPlay::OnFrame() {
+    m_glide.StepForFrame();
+    if (m_glide.Running() || m_waitingArrow == GameKey::None) return;
+    const GameKey key = m_waitingArrow;
+    m_waitingArrow = GameKey::None;
+    Act(key);
+}
+
 void CKeyboardPlay::Reset() {
+    m_waitingArrow = GameKey::None;
     m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();

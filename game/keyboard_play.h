@@ -49,14 +49,18 @@ public:
 
     int CursorNode() const { return m_nCursor; }  // store index, -1 while hidden
 
-    // The globe's smooth turns; the view steps it before every frame.
+    // Before a frame is drawn: the glide's step, then an arrow that waited
+    // for the globe to stop.
+    void OnFrame();
+
+    // The globe's smooth turns; OnFrame steps it.
     CGlobeGlide& Glide() { return m_glide; }
     const CGlobeGlide& Glide() const { return m_glide; }
 
 private:
     void Act(GameKey key);
     void ShowCursor();
-    void MoveCursor(double fArrowX, double fArrowY);
+    void MoveCursor(GameKey key, double fArrowX, double fArrowY);
     void TurnGlobeStep(double fAxisX, double fAxisY);
     void KeepCursorInView();
     void BringCursorRound();
@@ -70,4 +74,5 @@ private:
     CKeyboardHost& m_host;
     CGlobeGlide m_glide;
     int m_nCursor = -1;
+    GameKey m_waitingArrow = GameKey::None;  // acts once the glide ends
 };

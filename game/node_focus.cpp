@@ -22,7 +22,7 @@ EyePoint ShownEye(int k) {
 
 class NodeAccessible : public QAccessibleInterface {
 public:
-    NodeAccessible(QWidget* pView, int k) : m_pView(pView), m_k(k) {}
+    NodeAccessible(QWidget* pView, int k, int nTwin) : m_pView(pView), m_k(k), m_nTwin(nTwin) {}
 
     void SetLine(const QString& str) { m_strLine = str; }
     int Node() const { return m_k; }
@@ -44,7 +44,11 @@ public:
         const EyePoint p = ShownEye(m_k);
         const QPoint centre(int((p.x + 1.1) / 2.2 * kViewSize), int(kViewSize - (p.y + 1.1) / 2.2 * kViewSize));
         const QPoint topLeft = m_pView->mapToGlobal(centre - QPoint(kMarkerSize / 2, kMarkerSize / 2));
-        return QRect(topLeft, QSize(kMarkerSize, kMarkerSize));
+        // Orca takes two objects of one role, name and box for one and stays
+        // quiet when the focus moves between them: a node's second twin is a
+        // pixel larger, so the same words about the same node are said again.
+        const int nSize = kMarkerSize + m_nTwin;
+        return QRect(topLeft, QSize(nSize, nSize));
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
@@ -52,6 +56,7 @@ public:
 private:
     QPointer<QWidget> m_pView;
     int m_k;
+    int m_nTwin;  // 0 or 1
     QString m_strLine;
 };
 
@@ -80,7 +85,7 @@ Children& TheChildren(QWidget* pView) {
 
 NodeAccessible* Twin(Children& children, int k, int nTwin) {
     QAccessible::Id& id = children.ids[nTwin][k];
-    if (!id) id = QAccessible::registerAccessibleInterface(new NodeAccessible(children.pView, k));
+    if (!id) id = QAccessible::registerAccessibleInterface(new NodeAccessible(children.pView, k, nTwin));
     return static_cast<NodeAccessible*>(QAccessible::accessibleInterface(id));
 }
 

@@ -3,7 +3,7 @@
 # speech-dispatcher and espeak-ng into a null sound device, in a session bus
 # of the test's own and a private X server with a window manager. Orca's
 # debug log holds every line it speaks; the test checks those that follow
-# an arrow, a turn, a lock, a turn refused by the lock, the level items of
+# an arrow, a turn, a lock, a turn refused by the lock (twice), the level items of
 # the Game menu and the winning turn; and what it reads them from.
 # Needs Xvfb, openbox, xdotool, dbus-run-session, gdbus, orca,
 # speech-dispatcher and espeak-ng; exits 77 (skipped) when one is missing.
@@ -140,6 +140,8 @@ expect Right -- "^$node" "the node an arrow moves to"
 expect space -- "^Turned: $node\\. [0-9]+ of 12 lit" "the turned node and the lights"
 expect l -- "^Locked: (lit|not lit), locked, .*\\. [0-9]+ of 12 lit" "the lock"
 expect BackSpace -- "^Locked, not turned" "a turn the lock refuses"
+# The same words about the same node once more: still spoken.
+expect space -- "^Locked, not turned" "a second turn the lock refuses"
 expect l -- "^Unlocked: $node\\. [0-9]+ of 12 lit" "the unlock"
 expect alt+g Down -- "^Easy.* checked" "the level in force, checked"
 expect Down -- "^Normal.* not checked" "another level, not checked"

@@ -107,6 +107,16 @@ TEST_F(SpokenMoves, ArrowsTurnsAndLocksSpeakTheNodeAndTheLights) {
     heard = Press(Qt::Key_Backspace);
     ExpectOne(heard, QStringLiteral("Locked, not turned"));
     EXPECT_EQ(g_pNodes[k]->mask, mask);
+    // The same words again: the twin, which a reader tells apart by its box
+    // as well as by its id, since name and role are the same.
+    ASSERT_FALSE(heard.empty());
+    const QAccessible::Id refused = heard[0].id;
+    heard = Press(Qt::Key_Space);
+    ExpectOne(heard, QStringLiteral("Locked, not turned"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NE(heard[0].id, refused);
+    EXPECT_NE(QAccessible::accessibleInterface(heard[0].id)->rect(), QAccessible::accessibleInterface(refused)->rect());
+    EXPECT_EQ(g_pNodes[k]->mask, mask);
     heard = Press(Qt::Key_L);
     ExpectOne(heard, QStringLiteral("Unlocked: %1. %2 of 42 lit").arg(NodeWords(k, Heading(k))).arg(LitCount()));
 
