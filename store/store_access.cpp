@@ -47,7 +47,12 @@ bool IsLeftoverName(const char* name, const QByteArray& file) {
 // What a killed save leaves beside the file: "Orbwire.conf.XXXXXX" (the
 // atomic save's temporary file, or the scratch folder of an earlier
 // version), once it is a minute old. Links are removed, never followed.
+// Once a run, at its first save: a leftover is there from before the game
+// started, or is a save of this run's own that cannot have been killed.
 void RemoveLeftovers(const QString& strFileName) {
+    static QString s_strCleared;
+    if (s_strCleared == strFileName) return;
+    s_strCleared = strFileName;
     const QFileInfo info(strFileName);
     const QByteArray file = QFile::encodeName(info.fileName());
     const int nDirFd = ::open(QFile::encodeName(info.absolutePath()).constData(),
