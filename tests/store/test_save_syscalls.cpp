@@ -21,6 +21,11 @@ TEST(SaveSystemCalls, OneSaveOfOneValueIsCheap) {
     const QString strTrace = dir.filePath("trace");
     const QString strHome = dir.filePath("config");
     QProcess traced;
+    // LeakSanitizer cannot look at a traced process; the leak check is the
+    // other tests' business.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (env.contains("ASAN_OPTIONS")) env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    traced.setProcessEnvironment(env);
     traced.start("strace", {"-f", "-qq", "-o", strTrace, QStringLiteral(SAVE_ONCE), strHome});
     ASSERT_TRUE(traced.waitForFinished(60000));
     if (traced.exitCode() != 0 && traced.readAllStandardError().contains("ptrace"))
@@ -33,8 +38,9 @@ TEST(SaveSystemCalls, OneSaveOfOneValueIsCheap) {
     bool bInSave = false;
     for (const QByteArray& line : trace.readAll().split('\n')) {
         if (line.contains("/save-ends\"")) bInSave = false;
-        // "PID name(args) = result": the call's name after the process id.
-        const QByteArray call = line.mid(line.indexOf(' ') + 1);
+        // "PID name(args) = result": the call's name after the process id
+        // (which strace pads with spaces).
+        const QByteArray call = line.mid(line.indexOf(' ') + 1).trimmed();
         if (bInSave && !call.isEmpty() && !call.startsWith("+++") && !call.startsWith("---")) calls.append(call);
         if (line.contains("/save-begins\"")) bInSave = true;
     }
