@@ -15,11 +15,13 @@ namespace {
 constexpr off_t kMaxLockBytes = 4096;
 
 // The path itself is looked at, so a link of any kind, dangling or not,
-// counts as something else.
+// counts as something else. A lock that another game removes this very
+// moment is seen with no name left (no links at all): it is as good as
+// absent.
 bool IsSafeLockPath(const QString& strLock) {
     struct stat info {};
     if (::lstat(QFile::encodeName(strLock).constData(), &info) != 0) return errno == ENOENT;
-    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_size <= kMaxLockBytes;
+    return S_ISREG(info.st_mode) && info.st_nlink <= 1 && info.st_size <= kMaxLockBytes;
 }
 
 // Between tries a game sleeps a few milliseconds, a random few, so that
