@@ -76,7 +76,7 @@ void ProfileEntries::SetValue(const char* section, const char* entry, const QVar
 }
 
 ProfileEntries ReadProfile() {
-    return ProfileEntries(LoadStore(ProfileFileName()).values);
+    return ProfileEntries(LoadStore(ProfileFileName()).parsed.values);
 }
 
 int GetProfileInt(const char* section, const char* entry, int nDefault) {

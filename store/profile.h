@@ -2,9 +2,9 @@
 // The per-user settings store: organisation "Tamberly", application
 // "Orbwire", one group per section, in the file ProfileFileName() names.
 // A missing or unreadable entry reads as the default. Nothing here ever
-// waits on the file for more than a fraction of a second: a save that
-// cannot happen now returns false, is reported once, and the next save
-// tries again.
+// waits on the file for more than a second (the lock, while another game
+// saves): a save that cannot happen now returns false, is reported once,
+// and the next save tries again.
 #include <QMap>
 #include <QString>
 #include <QVariant>

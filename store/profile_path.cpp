@@ -30,6 +30,9 @@ QString ProfileFileName() {
 
 bool MakeFolderFor(const QString& strFileName) {
     const QString strFolder = QFileInfo(strFileName).absolutePath();
+    // Every save after the first finds the folder there: one look.
+    struct stat info {};
+    if (::stat(QFile::encodeName(strFolder).constData(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
     const QStringList parts = strFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString strPath;
     for (const QString& part : parts) {

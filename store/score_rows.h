@@ -19,7 +19,8 @@ struct ScoreRow {
 };
 using ScoreRows = std::array<ScoreRow, 3>;
 
-// The three rows of a level, from one look at the store.
+// The three rows of a level, from one look at the store; a row without a
+// time is no row (those below it move up).
 ScoreRows RowsOf(const ProfileEntries& entries, int nLevel);
 
 // Puts time e into the sorted rows, after the equal ones and before the

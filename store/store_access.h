@@ -1,9 +1,10 @@
 #pragma once
 // Reading the settings file and saving it by one locked read-modify-write.
-// A save waits a fraction of a second at most for the lock, and the file is
-// replaced atomically, so a killed save leaves the old or the new file.
-// A damaged file keeps its exact bytes in a copy beside it before the first
-// save over it, and every sound entry it held is carried over.
+// A save waits a little at most for the lock, checks that the new text
+// reads back to exactly the entries it means, and replaces the file
+// atomically, so a failed or killed save leaves the old or the new file.
+// A damaged file keeps its exact bytes in a copy beside it before the
+// first save over it, and every sound entry it held is carried over.
 #include "store_file.h"
 #include "store_parse.h"
 
@@ -11,11 +12,8 @@
 
 struct LoadedStore {
     StoreKind kind = StoreKind::Missing;
-    QByteArray bytes;        // as found on disk
-    QByteArray text;         // what is read: the bytes, or their sound lines
-    bool bDamaged = false;
-    bool bParsed = false;    // false when it could not be read at all
-    StoreValues values;
+    QByteArray bytes;  // as found on disk
+    ParsedStore parsed;
 };
 
 LoadedStore LoadStore(const QString& strFileName);

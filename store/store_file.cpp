@@ -10,10 +10,6 @@
 
 namespace {
 
-// Far beyond any store the game writes (a few hundred bytes); a bigger file
-// is not one of ours and is left alone.
-constexpr qint64 kMaxStoreBytes = 1 << 20;
-
 bool IsSaneRegularFile(const struct stat& info) {
     return S_ISREG(info.st_mode) && info.st_size <= kMaxStoreBytes;
 }

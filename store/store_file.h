@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+// Far beyond any store the game writes (a few hundred bytes); a bigger file
+// is not one of ours and is left alone, and a save never makes one.
+constexpr qint64 kMaxStoreBytes = 1 << 20;
+
 enum class StoreKind {
     Missing,   // nothing there yet: reads as empty, a save creates it
     Regular,   // a file the game can read and replace

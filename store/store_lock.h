@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
-// The held lock, or nothing when it cannot be had within the wait.
+// The held lock, or nothing when it cannot be had within the wait; while
+// another game holds it, it is tried again every few milliseconds.
 std::unique_ptr<QLockFile> LockStore(const QString& strFileName, std::chrono::milliseconds wait,
                                      std::chrono::milliseconds staleAfter);

@@ -1,27 +1,25 @@
 #pragma once
-// The settings text as QSettings reads and writes it, worked on through a
-// private scratch copy: the store file itself is only ever read by the
-// careful reader and replaced by one atomic save, never opened by QSettings
-// (which would block on a FIFO and wait without end on a stuck lock).
+// The settings text in QSettings' INI form, read and written by the store
+// itself: the text is read into entries as QSettings reads it, and entries
+// are turned into the very bytes QSettings writes for them (sections by
+// name, the top level first as [General], entries by name in each).
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 
-#include <optional>
-
 using StoreValues = QMap<QString, QVariant>;  // "section/entry" -> value
 
 struct ParsedStore {
     StoreValues values;
-    bool bFormatError = false;
+    bool bDamaged = false;  // some lines were not sound (store_salvage.h)
 };
 
-// The scratch copy goes to the session's runtime folder or the temporary
-// folder, or beside strNearFile when neither can take it; nothing when no
-// place can.
-std::optional<ParsedStore> ParseStoreText(const QByteArray& text, const QString& strNearFile);
+// The sound lines' entries; a damaged text reads as what can be read.
+ParsedStore ParseStoreText(const QByteArray& text);
 
-// The text QSettings writes for the given text with the changes set.
-std::optional<QByteArray> StoreTextWithChanges(const QByteArray& text, const StoreValues& changes,
-                                               const QString& strNearFile);
+// The text QSettings writes for these entries.
+QByteArray StoreText(const StoreValues& values);
+
+// One value as it stands after the "=" of its line.
+QByteArray EncodedStoreValue(const QVariant& value);

@@ -1,53 +1,40 @@
 #include "store_salvage.h"
 
-#include <QList>
 #include <QSet>
-#include <QString>
 #include <QStringDecoder>
+#include <QStringView>
 
-#include <cctype>
+#include <optional>
 
 namespace {
 
-enum class LineKind { Blank, Comment, Section, Entry, Damaged };
-
-// Valid UTF-8 without control characters other than tabs: what QSettings
-// writes (it escapes everything else).
+// Valid UTF-8 without control characters below space other than tabs: what
+// QSettings writes (it escapes those, and writes DEL as it is).
 bool IsCleanText(const QByteArray& line) {
     for (const char c : line)
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f) return false;
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(line);
     return !decoder.hasError() && !decoded.isNull();
 }
 
-// An entry's value must close its quotes and must not end in a lone
-// backslash, which would join the next line to it.
-bool IsSoundValue(const QByteArray& value) {
+// Where an entry's value ends as QSettings reads the line: at a ';' outside
+// quotes, a backslash keeping the next character. Nothing when the value
+// leaves a quote open or ends in a lone backslash, which would join the
+// next line to it.
+std::optional<qsizetype> ValueEnd(const QByteArray& value) {
     bool bQuoted = false;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == '\\') {
-            if (++i == value.size()) return false;
+            if (++i == value.size()) return std::nullopt;
         } else if (value[i] == '"') {
             bQuoted = !bQuoted;
+        } else if (value[i] == ';' && !bQuoted) {
+            return i;
         }
     }
-    return !bQuoted;
-}
-
-LineKind KindOf(const QByteArray& line) {
-    if (!IsCleanText(line)) return LineKind::Damaged;
-    const QByteArray text = line.trimmed();
-    if (text.isEmpty()) return LineKind::Blank;
-    if (text.startsWith(';') || text.startsWith('#')) return LineKind::Comment;
-    if (text.startsWith('['))
-        return text.endsWith(']') && text.count('[') == 1 && text.count(']') == 1 ? LineKind::Section
-                                                                                 : LineKind::Damaged;
-    const qsizetype eq = text.indexOf('=');
-    if (eq <= 0) return LineKind::Damaged;
-    const QByteArray key = text.left(eq).trimmed();
-    if (key.isEmpty() || key.contains('"') || key.contains('\\')) return LineKind::Damaged;
-    return IsSoundValue(text.mid(eq + 1)) ? LineKind::Entry : LineKind::Damaged;
+    if (bQuoted) return std::nullopt;
+    return value.size();
 }
 
 QList<QByteArray> LinesOf(QByteArray text) {
@@ -59,95 +46,110 @@ QList<QByteArray> LinesOf(QByteArray text) {
     return lines;
 }
 
-bool IsHexRun(const QByteArray& text, qsizetype from, qsizetype length) {
-    if (from + length > text.size()) return false;
-    for (qsizetype i = from; i < from + length; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
+// The section a header names ("" the top level), or nothing when the
+// header is damaged: cut short by a ';' or a quote, holding a subgroup, or
+// naming nothing.
+std::optional<QString> SectionOf(const QByteArray& text) {
+    if (!text.endsWith(']') || text.count('[') != 1 || text.count(']') != 1) return std::nullopt;
+    const QByteArray name = text.mid(1, text.size() - 2).trimmed();
+    if (name.isEmpty() || name.contains(';') || name.contains('"') || name.contains('\\')) return std::nullopt;
+    if (name.compare("general", Qt::CaseInsensitive) == 0) return QString();
+    if (name.compare("%general", Qt::CaseInsensitive) == 0) return QString::fromLatin1(name.mid(1));
+    const QString strName = UnescapedStoreName(name);
+    if (strName.isEmpty() || strName.contains(QLatin1Char('/'))) return std::nullopt;
+    return strName;
 }
 
-// A section or entry name as QSettings reads it: trimmed, with its %XX and
-// %UXXXX escapes undone, letter case kept.
-QString UnescapedName(const QByteArray& name) {
-    const QByteArray text = name.trimmed();
-    QString unescaped;
-    QByteArray run;  // plain bytes, UTF-8
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool bWide = text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'U' && IsHexRun(text, i + 2, 4);
-        const bool bNarrow = !bWide && text[i] == '%' && IsHexRun(text, i + 1, 2);
-        if (!bWide && !bNarrow) {
-            run += text[i];
-            continue;
-        }
-        unescaped += QString::fromUtf8(run);
-        run.clear();
-        const qsizetype digits = bWide ? 4 : 2;
-        unescaped += QChar(char16_t(text.mid(i + 1 + (bWide ? 1 : 0), digits).toUShort(nullptr, 16)));
-        i += digits + (bWide ? 1 : 0);
-    }
-    return unescaped + QString::fromUtf8(run);
-}
-
-// The full key QSettings gives an entry line under a section: sections of
-// the same name are one, and [General] is the top level.
-QString FullKey(const QString& strSection, const QByteArray& line) {
-    const QString strEntry = UnescapedName(line.left(line.indexOf('=')));
-    return strSection.isEmpty() ? strEntry : strSection + QLatin1Char('/') + strEntry;
-}
-
-QString SectionName(const QByteArray& line) {
-    const QByteArray text = line.trimmed();
-    const QString strName = UnescapedName(text.mid(1, text.size() - 2));
-    return strName == QLatin1String("General") ? QString() : strName;
-}
-
-// Each line of the text, kept or not: damaged lines, entries under a
-// damaged header, and every entry after the first of its key (QSettings
-// would keep the last, dropping what the game wrote first).
-struct JudgedText {
-    QList<QByteArray> kept;
-    bool bDamaged = false;
+struct EntryText {
+    QString strName;
+    QByteArray value;
 };
 
-JudgedText Judge(const QByteArray& text) {
-    JudgedText judged;
-    QSet<QString> keys;
-    QString strSection;
-    bool bInDamagedSection = false;
-    for (const QByteArray& line : LinesOf(text)) {
-        const LineKind kind = KindOf(line);
-        if (kind == LineKind::Damaged) {
-            judged.bDamaged = true;
-            // A header that is itself damaged hides which section follows.
-            if (line.trimmed().startsWith('[')) bInDamagedSection = true;
-            continue;
-        }
-        if (kind == LineKind::Section) {
-            bInDamagedSection = false;
-            strSection = SectionName(line);
-        }
-        if (kind == LineKind::Entry) {
-            if (bInDamagedSection) continue;
-            const QString strKey = FullKey(strSection, line);
-            if (keys.contains(strKey)) {
-                judged.bDamaged = true;
-                continue;
-            }
-            keys.insert(strKey);
-        }
-        judged.kept.append(line);
-    }
-    return judged;
+// An entry line (from its first non-blank character) split into its name
+// and value, or nothing when it is damaged.
+std::optional<EntryText> EntryOf(const QByteArray& text) {
+    const qsizetype eq = text.indexOf('=');
+    if (eq <= 0) return std::nullopt;
+    const QByteArray key = text.left(eq).trimmed();
+    if (key.isEmpty() || key.contains('"') || key.contains('\\') || key.contains(';')) return std::nullopt;
+    const QByteArray value = text.mid(eq + 1);
+    const auto end = ValueEnd(value);
+    const QString strName = UnescapedStoreName(key);
+    if (!end || strName.isEmpty() || strName.contains(QLatin1Char('/'))) return std::nullopt;
+    return EntryText{strName, value.left(*end)};
 }
 
 }  // namespace
 
-bool IsSoundStoreText(const QByteArray& text) {
-    return !Judge(text).bDamaged;
+QString UnescapedStoreName(const QByteArray& name) {
+    const QString decoded = QString::fromUtf8(name);
+    const qsizetype size = decoded.size();
+    QString result;
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar ch = decoded.at(i);
+        if (ch == QLatin1Char('\\')) {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != QLatin1Char('%') || i == size - 1) {
+            result += ch;
+            ++i;
+            continue;
+        }
+        const bool bWide = decoded.at(i + 1) == QLatin1Char('U');
+        const qsizetype first = i + (bWide ? 2 : 1);
+        const qsizetype digits = bWide ? 4 : 2;
+        bool ok = first + digits <= size;
+        const ushort code = ok ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16) : 0;
+        if (!ok) {
+            result += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+    return result;
 }
 
-QByteArray SoundLinesOf(const QByteArray& text) {
-    QByteArray sound;
-    for (const QByteArray& line : Judge(text).kept) sound += line + '\n';
-    return sound;
+JudgedStoreText JudgeStoreText(const QByteArray& text) {
+    JudgedStoreText judged;
+    QSet<QString> keys;
+    QString strSection;
+    bool bInDamagedSection = false;
+    for (const QByteArray& line : LinesOf(text)) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.isEmpty() || (IsCleanText(line) && trimmed.startsWith(';'))) continue;
+        if (!IsCleanText(line)) {
+            judged.bDamaged = true;
+            // A header that is itself damaged hides which section follows.
+            if (trimmed.startsWith('[')) bInDamagedSection = true;
+            continue;
+        }
+        if (trimmed.startsWith('[')) {
+            const auto section = SectionOf(trimmed);
+            bInDamagedSection = !section;
+            judged.bDamaged = judged.bDamaged || !section;
+            if (section) strSection = *section;
+            continue;
+        }
+        // The value's own trailing spaces are the value's business (an
+        // escaped one is not a space at all).
+        const auto entry = EntryOf(line.mid(line.indexOf(trimmed.front())));
+        if (!entry) {
+            judged.bDamaged = true;
+            continue;
+        }
+        if (bInDamagedSection) continue;
+        const QString strKey = strSection.isEmpty() ? entry->strName : strSection + QLatin1Char('/') + entry->strName;
+        if (keys.contains(strKey)) {
+            judged.bDamaged = true;
+            continue;
+        }
+        keys.insert(strKey);
+        judged.entries.append({strKey, entry->value});
+    }
+    return judged;
 }

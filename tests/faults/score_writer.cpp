@@ -7,7 +7,8 @@
 //   score_writer race TIME NAME BARRIER
 //                                 the same, going on the moment the file
 //                                 BARRIER appears, so that two writers save
-//                                 at the same instant
+//                                 at the same instant; then prints "told N"
+//                                 (0 when the save was made)
 //   score_writer hold-lock        takes the store's lock as a saving game
 //                                 does and dies holding it
 //   score_writer twice TIME NAME TIME NAME
@@ -73,7 +74,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 5 && args[1] == "race") {
         const QString strBarrier = args[4];
+        int nTold = 0;
+        SetProfileWriteFailureHook([&nTold](const QString&) { ++nTold; });
         WinAsPlayer(args[2].toInt(), args[3], [&strBarrier] { WaitForTheFile(strBarrier); });
+        PrintTold(nTold);
         return 0;
     }
     if (args.size() == 6 && args[1] == "twice") {

@@ -1,16 +1,20 @@
 // Test helper: one win's save on a small file system of its own.
-//   small_disk_save FOLDER OLD_STORE FREE NAME
+//   small_disk_save FOLDER OLD_STORE FREE NAME [SCRATCH_FREE]
 // mounts a 64 KiB tmpfs on FOLDER (a roomy 1 MiB one when FREE is -1) in a
 // private mount namespace, puts OLD_STORE's bytes there as the settings file
 // with mode 0640, fills the file system until FREE bytes are free (whole
 // pages; FREE "read-only" makes it read-only instead), and wins on Easy in
-// 20 s typing NAME. Then prints a line each:
+// 20 s typing NAME. With SCRATCH_FREE, the runtime folder and the temporary
+// folder (FOLDER-runtime, FOLDER-tmp) are small tmpfs mounts too, filled
+// until SCRATCH_FREE bytes are free. Then prints a line each:
 //   free N          bytes free before the save
 //   told N          how often the player was told that a save failed
 //   mode NNNN       the settings file's permission bits after, in octal
 //   file BASE64     its bytes after
 //   copy BASE64     the bytes of the copy of a damaged file, if one was made
 //   left NAME ...   what the settings folder holds after
+//   scratch NAME ...  what the runtime and temporary folders hold after,
+//                   their fillers left out
 // When the namespace or the file system cannot be made, it says why in one
 // line on standard error and exits with 3.
 #include <QApplication>
@@ -48,6 +52,30 @@ int Refuse(const QString& strReason) {
     return 3;
 }
 
+// The runtime and the temporary folder, each on a small tmpfs of its own
+// with nFree bytes free; XDG_RUNTIME_DIR and TMPDIR name them.
+QString MakeScratchFolders(const QString& strFolder, qint64 nFree) {
+    for (const char* suffix : {"-runtime", "-tmp"}) {
+        const QString strScratch = strFolder + QLatin1String(suffix);
+        QDir().mkpath(strScratch);
+        QString strReason = MountTmpfs(strScratch, kSmall);
+        if (strReason.isEmpty()) strReason = FillUntilFree(strScratch, nFree);
+        if (!strReason.isEmpty()) return strReason;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(strFolder + QLatin1String("-runtime")));
+    qputenv("TMPDIR", QFile::encodeName(strFolder + QLatin1String("-tmp")));
+    return QString();
+}
+
+void PrintScratch(const QString& strFolder) {
+    QStringList left;
+    for (const char* suffix : {"-runtime", "-tmp"})
+        for (const QString& strName : QDir(strFolder + QLatin1String(suffix))
+                                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (strName != QLatin1String("filler")) left << QLatin1String(suffix + 1) + QLatin1Char('/') + strName;
+    std::printf("scratch %s\n", qPrintable(left.join(' ')));
+}
+
 void PrintWhatIsLeft(const QString& strFolder) {
     const QString strFile = strFolder + QLatin1String("/Tamberly/Orbwire.conf");
     struct stat info {};
@@ -65,8 +93,8 @@ void PrintWhatIsLeft(const QString& strFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: small_disk_save FOLDER OLD_STORE FREE NAME\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: small_disk_save FOLDER OLD_STORE FREE NAME [SCRATCH_FREE]\n");
         return 2;
     }
     const QString strFolder = QString::fromLocal8Bit(argv[1]);
@@ -79,6 +107,7 @@ int main(int argc, char** argv) {
     if (strReason.isEmpty()) strReason = PutOldStore(strFolder, QString::fromLocal8Bit(argv[2]));
     if (strReason.isEmpty() && bReadOnly) strReason = MakeReadOnly(strFolder);
     else if (strReason.isEmpty() && nFree >= 0) strReason = FillUntilFree(strFolder, nFree);
+    if (strReason.isEmpty() && argc == 6) strReason = MakeScratchFolders(strFolder, QByteArray(argv[5]).toLongLong());
     if (!strReason.isEmpty()) return Refuse(strReason);
 
     QApplication app(argc, argv);
@@ -90,5 +119,6 @@ int main(int argc, char** argv) {
     std::printf("told %d\n", nTold);
     if (!bReadOnly) QFile::remove(strFolder + QLatin1String("/filler"));
     PrintWhatIsLeft(strFolder);
+    if (argc == 6) PrintScratch(strFolder);
     return 0;
 }

@@ -1,12 +1,14 @@
 // Scores on disk against real processes: a writer killed at random moments
-// always leaves the old or the new complete rows, and the scratch copy it
-// may leave behind is removed by the next game; two games saving into one
-// file keep each other's times, also when they save at the same instant,
-// and a lock left by a game killed in a PID namespace does not stop the
-// next one. The writers' runtime and temporary folders are the test's own.
+// always leaves the old or the new complete rows, and nothing in the
+// runtime or temporary folder, where it touches nothing; two games saving
+// into one file keep each other's times, also when they save at the same
+// instant, and so do ten; a lock left by a game killed in a PID namespace
+// does not stop the next one. The writers' runtime and temporary folders
+// are the test's own.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -29,9 +32,11 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kKills = 40;  // each instrumented start costs much more
 constexpr int kRaces = 10;
+constexpr int kCrowdRaces = 2;
 #else
 constexpr int kKills = 100;
 constexpr int kRaces = 24;
+constexpr int kCrowdRaces = 5;
 #endif
 
 std::string Describe(const StoreEntries& entries) {
@@ -65,15 +70,16 @@ void WriteFile(const QString& strPath, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A folder as the game makes its scratch copies: private, one copy in it.
+// A folder as earlier versions of the game made their scratch copies:
+// private, one copy in it.
 void MakeScratchLike(const QString& strFolder, mode_t mode = 0700) {
     ASSERT_TRUE(QDir().mkdir(strFolder));
     ::chmod(QFile::encodeName(strFolder).constData(), mode);
     WriteFile(strFolder + "/store.conf", "[score]\nt0-0=1\n");
 }
 
-// Things beside a killed game's copy that are not surely the game's own
-// leftovers, all an hour old unless said otherwise: none may go.
+// Things in the runtime or temporary folder, some like an earlier version's
+// scratch copies, all an hour old unless said otherwise: none may go.
 struct Bystander {
     const char* name;
     std::function<void(const QString& strPath, const QString& strElsewhere)> make;
@@ -149,26 +155,25 @@ protected:
     QString StoreFile() const { return m_home.path() + "/Tamberly/Orbwire.conf"; }
     QString TempFolder() const { return m_home.path() + "/tmp"; }
     QString RuntimeFolder() const { return m_home.path() + "/runtime"; }
-    // Where the writers make their scratch copies.
+    // Where earlier versions made their scratch copies.
     QString ScratchParent() const { return m_bRuntimeFolder ? RuntimeFolder() : TempFolder(); }
 
-    // Kills writers at random moments until one leaves a scratch copy;
-    // its folder, or nothing when none did.
-    QString CopyLeftByAKilledWriter() {
-        std::mt19937 rng(99);
-        std::uniform_int_distribution<int> delay(0, 150);
-        for (int run = 0; run < 4 * kKills; ++run) {
-            QProcess writer;
-            Start(writer, {"loop"});
-            if (!WaitForLine(writer, "writing")) return QString();
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
-            writer.kill();
-            writer.waitForFinished();
-            const QStringList left = QDir(ScratchParent()).entryList(
-                {"orbwire-*"}, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
-            if (!left.isEmpty()) return ScratchParent() + "/" + left.first();
+    // Everything in the runtime and the temporary folder, with what is in
+    // the folders there and when each was last changed.
+    std::string ScratchListing() const {
+        QStringList listing;
+        for (const QString& strParent : {RuntimeFolder(), TempFolder()}) {
+            QDirIterator it(strParent, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString strPath = it.next();
+                struct stat info {};
+                ::lstat(QFile::encodeName(strPath).constData(), &info);
+                listing << QStringLiteral("%1 %2.%3").arg(strPath).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
+            }
         }
-        return QString();
+        listing.sort();
+        return listing.join('\n').toStdString();
     }
 
     QTemporaryDir m_home;
@@ -199,42 +204,49 @@ TEST_F(ScoreProcesses, KilledWriterLeavesTheOldOrTheNewRows) {
     EXPECT_GT(nLast, 0) << "the writers saved nothing";
 }
 
-TEST_F(ScoreProcesses, CopyLeftByAKilledWriterIsRemovedByTheNextStartAndNothingElse) {
+TEST_F(ScoreProcesses, KilledWritersLeaveNothingInTheRuntimeOrTemporaryFolderAndTouchNothingThere) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> delay(0, 150);
     for (const bool bRuntimeFolder : {true, false}) {
-        SCOPED_TRACE(bRuntimeFolder ? "in the runtime folder" : "in the temporary folder");
+        SCOPED_TRACE(bRuntimeFolder ? "with a runtime folder" : "without one");
         m_bRuntimeFolder = bRuntimeFolder;
         const QString strParent = ScratchParent();
         const QString strElsewhere = m_home.path() + (bRuntimeFolder ? "/elsewhere-1" : "/elsewhere-2");
         ASSERT_TRUE(QDir().mkpath(strElsewhere));
-        // A store to read: the next game reads it as it starts.
         QFile::remove(StoreFile());
         QDir().mkpath(QFileInfo(StoreFile()).absolutePath());
         WriteFile(StoreFile(), "[score]\nt0-0=99999\nn0-0=p1\n");
-
-        const QString strLeft = CopyLeftByAKilledWriter();
-        ASSERT_FALSE(strLeft.isEmpty()) << "no killed writer left a copy in " << strParent.toStdString();
-        MakeFolderOlder(strLeft, 3600);
         for (const Bystander& b : kBystanders) {
             b.make(strParent + "/" + b.name, strElsewhere);
             if (std::string(b.name) != "orbwire-Young1") MakeFolderOlder(strParent + "/" + b.name, 3600);
         }
+        // Without a runtime folder Qt itself makes one in the temporary
+        // folder at the writer's start: a first save, so that it is there.
+        QProcess first;
+        Start(first, {"once", "50", "Ann"});
+        ASSERT_TRUE(WaitForLine(first, "open"));
+        first.write("\n");
+        ASSERT_TRUE(first.waitForFinished(60000));
+        const std::string before = ScratchListing();
 
+        for (int run = 0; run < kKills / 4; ++run) {
+            QProcess writer;
+            Start(writer, {"loop"});
+            ASSERT_TRUE(WaitForLine(writer, "writing")) << "run " << run;
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));
+            writer.kill();
+            ASSERT_TRUE(writer.waitForFinished());
+            ASSERT_EQ(ScratchListing(), before) << "run " << run;
+        }
         QProcess next;
         Start(next, {"once", "40", "Ben"});
         ASSERT_TRUE(WaitForLine(next, "open"));
-        EXPECT_FALSE(IsThere(strLeft)) << "the killed writer's copy is still there: " << strLeft.toStdString();
         next.write("\n");
         ASSERT_TRUE(next.waitForFinished(60000));
         EXPECT_EQ(next.exitCode(), 0);
-
-        for (const Bystander& b : kBystanders) EXPECT_TRUE(IsThere(strParent + "/" + b.name)) << b.name;
-        EXPECT_TRUE(IsThere(strParent + "/orbwire-Other1/notes.txt"));
+        EXPECT_EQ(ScratchListing(), before) << "the runtime and temporary folders are as they were";
         EXPECT_TRUE(IsThere(strElsewhere + "/linked/store.conf")) << "a link was followed";
         EXPECT_TRUE(IsThere(strElsewhere + "/precious")) << "a link was followed";
-        // Of the game's names only the bystanders': its copies went with their games.
-        const QStringList now = QDir(strParent).entryList({"orbwire-*"}, QDir::AllEntries | QDir::System |
-                                                                              QDir::NoDotAndDotDot | QDir::Hidden);
-        EXPECT_EQ(now.size(), qsizetype(std::size(kBystanders)) - 1) << now.join(' ').toStdString();
     }
 }
 
@@ -289,6 +301,37 @@ TEST_F(ScoreProcesses, TwoGamesWinningAtTheSameInstantKeepBothTimes) {
             const StoreEntries expected = {{"t0-0", "40"}, {"n0-0", "Ann"}, {"t0-1", "50"}, {"n0-1", "Ben"}};
             ASSERT_EQ(entries, expected) << "run " << run << ": " << Describe(entries);
         }
+    }
+}
+
+TEST_F(ScoreProcesses, TenGamesWinningAtTheSameInstantAllSave) {
+    // Ten dialogs open, all going on at one file: every save waits its turn
+    // and is made (none is told it failed), and the rows are the best three
+    // of the ten, as if they had saved one after another.
+    constexpr int kGames = 10;
+    for (int run = 0; run < kCrowdRaces; ++run) {
+        QFile::remove(StoreFile());
+        const QString strBarrier = m_home.path() + QStringLiteral("/crowd-%1").arg(run);
+        std::vector<std::unique_ptr<QProcess>> games;
+        for (int i = 0; i < kGames; ++i) {
+            // The best times start last, so that no start order favours them.
+            const int nTime = 40 + kGames - 1 - i;
+            games.push_back(std::make_unique<QProcess>());
+            Start(*games.back(), {"race", QString::number(nTime), QStringLiteral("G%1").arg(nTime), strBarrier});
+        }
+        for (auto& game : games) ASSERT_TRUE(WaitForLine(*game, "open")) << "run " << run;
+        QFile barrier(strBarrier);
+        ASSERT_TRUE(barrier.open(QIODevice::WriteOnly));
+        barrier.close();
+        for (auto& game : games) {
+            ASSERT_TRUE(game->waitForFinished(60000)) << "run " << run;
+            EXPECT_EQ(game->exitCode(), 0);
+            EXPECT_EQ(game->readAll().trimmed(), "told 0") << "run " << run << ": a save failed";
+        }
+        const StoreEntries expected = {{"t0-0", "40"}, {"n0-0", "G40"}, {"t0-1", "41"},
+                                       {"n0-1", "G41"}, {"t0-2", "42"}, {"n0-2", "G42"}};
+        const StoreEntries entries = EntriesOnDisk(100 + run);
+        ASSERT_EQ(entries, expected) << "run " << run << ": " << Describe(entries);
     }
 }
 

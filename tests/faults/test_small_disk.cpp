@@ -2,7 +2,8 @@
 // table of free sizes is left, the settings file afterwards holds either the
 // old bytes exactly or the whole new file (as a save on a roomy disk writes
 // it), never a cut one, and the player is told exactly when it was not
-// saved; a read-only one likewise. The store is near 9 KB and the win's long name makes it grow to
+// saved; a read-only one likewise. A save needs no room in the runtime or
+// temporary folder: with those full or nearly so it is made all the same. The store is near 9 KB and the win's long name makes it grow to
 // one byte over three pages, so a cut would fall inside the file. A damaged
 // store's copy is, likewise, whole or not there.
 #include <gtest/gtest.h>
@@ -84,16 +85,19 @@ protected:
         s_pDir = nullptr;
     }
 
-    // nFree -1: a roomy disk; kReadOnly: a read-only one.
-    static SaveRun Save(const Store& store, qint64 nFree, const QString& strName) {
+    // nFree -1: a roomy disk; kReadOnly: a read-only one. nScratchFree: the
+    // bytes free in a runtime and a temporary folder of their own, when >= 0.
+    static SaveRun Save(const Store& store, qint64 nFree, const QString& strName, qint64 nScratchFree = -1) {
         const QString strFolder = s_pDir->filePath(QStringLiteral("disk-%1").arg(s_nRuns++));
         QDir().mkpath(strFolder);
         QProcess helper;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         helper.setProcessEnvironment(env);
-        helper.start(QStringLiteral(SMALL_DISK_SAVE), {strFolder, store.strPath, nFree == kReadOnly ? QStringLiteral("read-only") : QString::number(nFree),
-                      strName});
+        QStringList args = {strFolder, store.strPath, nFree == kReadOnly ? QStringLiteral("read-only") : QString::number(nFree),
+                            strName};
+        if (nScratchFree >= 0) args << QString::number(nScratchFree);
+        helper.start(QStringLiteral(SMALL_DISK_SAVE), args);
         SaveRun run;
         if (!helper.waitForFinished(kRunMs)) {
             helper.kill();
@@ -180,6 +184,21 @@ TEST_P(SmallDisk, ASaveIsWholeOrNotMadeAndToldExactlyWhenNotMade) {
         } else if (!copy.isEmpty()) {
             EXPECT_EQ(copy, store.old) << "a copy is whole or not there";
         }
+    }
+}
+
+TEST_P(SmallDisk, ASaveNeedsNoRoomInTheRuntimeOrTemporaryFolder) {
+    const Store& store = s_stores[GetParam()];
+    const SaveRun probe = Save(store, -1, QStringLiteral("probe"), 0);
+    if (probe.nExit != 0) FAIL() << Refusal(probe);
+    ASSERT_EQ(store.reference.size(), kNewSize);
+    for (const qint64 nScratchFree : {qint64(0), 2 * kPage}) {
+        SCOPED_TRACE(nScratchFree == 0 ? "full" : "8 KiB free");
+        const SaveRun run = Save(store, -1, store.strName, nScratchFree);
+        if (run.nExit != 0) FAIL() << Refusal(run);
+        EXPECT_EQ(run.Bytes("file"), store.reference) << "the whole new file is saved";
+        EXPECT_EQ(run.lines.value("told"), "0");
+        EXPECT_EQ(run.lines.value("scratch"), "") << "nothing is written there";
     }
 }
 
