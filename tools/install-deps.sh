@@ -102,7 +102,9 @@ installed() {
 }
 
 offered() {
-  apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'
+  local policy
+  policy=$(apt-cache policy "$1" 2>/dev/null || true)
+  grep -q '^  Candidate: [^(]' <<<"$policy"
 }
 
 # Of alternatives none of which is installed, the first that apt offers
