@@ -4,7 +4,7 @@
 #   run      what the game needs to build and run (the default): its
 #            Build-Depends under the nocheck profile, without debhelper,
 #            and the package's own Depends and Recommends
-#   package  every Build-Depends, with debhelper and dpkg-dev, which make
+#   package  every Build-Depends, with debhelper and build-essential, which make
 #            the .deb and run its build-time tests (under the build
 #            profiles of DEB_BUILD_PROFILES, as dpkg-buildpackage takes
 #            them: nocheck leaves the tests' packages out)
@@ -18,7 +18,8 @@ mode=${1:-run}
 control=$(dirname "$0")/../debian/control
 
 # build-essential, which Build-Depends leaves unsaid: the compiler and make
-# (dpkg-dev too, for package builds).
+# for the game, the package itself (which dpkg-buildpackage asks for) for
+# package builds.
 extra=(g++ make)
 case $mode in
   run) profiles=nocheck; debhelper=no; binary=yes ;;
@@ -27,7 +28,7 @@ case $mode in
   test) profiles=pkg.orbwire.bench; debhelper=yes; binary=yes ;;
   *) echo "usage: $0 [run|package|bench|test]" >&2; exit 2 ;;
 esac
-[ $debhelper = no ] || extra+=(dpkg-dev)
+[ $debhelper = no ] || extra+=(build-essential)
 
 # One line per dependency of the given fields (of the source stanza, and of
 # the binary one when BINARY is yes): its alternatives, separated by
