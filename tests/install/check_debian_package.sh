@@ -59,8 +59,7 @@ cmp -s "$scratch/root/usr/share/doc/orbwire/copyright" "$source_dir/debian/copyr
 # packages of the upload: it must have nothing to say.
 changes=("$scratch"/out/orbwire_*.changes)
 grep -q '^Architecture: source ' "${changes[0]}" || fail "the .changes holds no source package"
-lint=$(lintian -E --pedantic -I --tag-display-limit 0 "${changes[0]}" 2>&1 |
-       grep -v '^running with root privileges' || true)
+lint=$(bash "$source_dir/tools/lint-package.sh" "${changes[0]}")
 [ -z "$lint" ] || fail "lintian: $lint"
 
 # --- the desktop entry starts the game, for a user and with root's PATH
