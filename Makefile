@@ -49,8 +49,10 @@ bench: CMAKE_EXTRA += -DORBWIRE_BENCH=ON
 bench: bench-deps build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
-package: package-deps build
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package, as dpkg-buildpackage builds it from a copy of the
+# sources: $(BUILD)/orbwire_<version>_<arch>.deb and its .changes.
+package: package-deps
+	@DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" bash tools/build-package.sh $(BUILD) -b
 
 install: deps build
 	@cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# The Debian package unpacks into the places a Debian user expects, depends
-# on what the game links and loads, passes lintian without an error or a
-# warning, starts from its desktop entry whatever the PATH, and is
-# reproducible: a second checkout of the same commit packs to the same
-# bytes, and so does a builder whose umask lets the group write.
+# The Debian package, as dpkg-buildpackage builds it from debian/, unpacks
+# into the places a Debian user expects, depends on what the game links and
+# loads, leaves lintian (pedantic, informational tags shown) nothing to say
+# on the source or the binary, starts from its desktop entry whatever the
+# PATH, and is reproducible: a second build from another checkout of the
+# same sources, under a umask that lets the group write, gives the same
+# bytes.
 # Usage: check_debian_package.sh BUILD_DIR VERSION [SEAT_DRIVER_MODULE]
 set -euo pipefail
 build=$1 version=$2 driver=${3:-}
 here=$(dirname "$(readlink -f "$0")")
 . "$here/installed_tree.sh"
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# lintian leaves its cache files in the temporary folder: here they go too.
+# lintian and the build leave their files in the temporary folder: here too.
 export TMPDIR="$scratch/tmp"
 mkdir "$TMPDIR"
 
-# pack BUILD_TREE OUT_DIR: the one .deb that cpack makes there.
+# pack OUT_DIR [dpkg-buildpackage options]: builds there from a fresh copy
+# of the sources; prints the game's .deb.
 pack() {
-  cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
-    { cat "$2.log" >&2; fail "cpack in $1 failed"; }
-  local debs=("$2"/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+  local out=$1
+  shift
+  DEB_BUILD_OPTIONS="parallel=${ORBWIRE_PACKAGE_JOBS:-4} ${DEB_BUILD_OPTIONS:-}" \
+    bash "$source_dir/tools/build-package.sh" "$out" "$@" >"$out.log" 2>&1 ||
+    { tail -n 60 "$out.log" >&2; fail "dpkg-buildpackage $* failed"; }
+  local debs=("$out"/orbwire_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one orbwire .deb, got: ${debs[*]}"
   echo "${debs[0]}"
 }
-deb=$(umask 0022 && pack "$build" "$scratch/out")
+# Source and binary, with the tests the build runs.
+deb=$(umask 0022 && pack "$scratch/out")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orbwire ] || fail "package name $(field Package)"
@@ -43,14 +51,16 @@ done
 dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root/usr" games "$version" "$scratch/root"
 [ ! -e "$scratch/root/usr/bin" ] || fail "the package puts files in /usr/bin"
-[ -f "$scratch/root/usr/share/doc/orbwire/copyright" ] || fail "no copyright file"
+cmp -s "$scratch/root/usr/share/doc/orbwire/copyright" "$source_dir/debian/copyright" ||
+  fail "the copyright file is not debian/copyright"
+[ -f "$scratch/root/usr/share/doc/orbwire/changelog.gz" ] || fail "no changelog.gz"
 
-# --- lintian as Debian's archive runs it, pedantic and informational tags
-# shown: errors and warnings fail, the rest is printed for the record.
-lint=$(lintian -E --pedantic -I --tag-display-limit 0 "$deb" 2>&1 |
-       grep -v '^running with root privileges' || true)
-[ -z "$lint" ] || echo "lintian: $lint"
-if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian found errors or warnings"; fi
+# --- lintian as Debian's archive runs it, on the source and the binary
+# packages of the upload: it must have nothing to say.
+changes=("$scratch"/out/orbwire_*.changes)
+grep -q '^Architecture: source ' "${changes[0]}" || fail "the .changes holds no source package"
+lint=$(bash "$source_dir/tools/lint-package.sh" "${changes[0]}")
+[ -z "$lint" ] || fail "lintian: $lint"
 
 # --- the desktop entry starts the game, for a user and with root's PATH
 # (on Wayland under the entry's id, when the seat module is there)
@@ -74,44 +84,13 @@ for path in /usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     fail "the desktop entry did not start the game with PATH=$path"
 done
 
-# --- the builder's umask does not reach the package: the same tree packed
-# under umask 0002 gives the same bytes.
-again=$(umask 0002 && pack "$build" "$scratch/out-umask")
-cmp "$deb" "$again" || {
-  ar tv "$deb" "$again" >&2 || true
-  fail "packing under umask 0002 gave another package than under 0022"
-}
-
-# --- a second checkout of the same sources, at another path and with new
-# file times, packs to the same bytes from its own build tree; the first
-# package took SOURCE_DATE_EPOCH from the last commit by itself, the second
-# is given that time; all of it under umask 0002. (Not for the sanitizer build: its instrumentation
-# names the generated sources of the build tree by their full paths, and it
-# is never shipped. Sources that are no git checkout take the release day
-# both times.)
-cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-if [ "$(cache ORBWIRE_SANITIZE)" = ON ]; then
-  echo "package $(basename "$deb") OK, lintian clean at E and W, the same under any umask (sanitizer build: checkouts not compared)"
-  exit 0
-fi
-source_dir=$(cache CMAKE_HOME_DIRECTORY)
-epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || epoch=""
-umask 0002
-mkdir "$scratch/src"
-# Tracked and new files as they are now, written afresh (tar -m: new times).
-(cd "$source_dir" && git ls-files -co --exclude-standard -z | xargs -0 tar -c) |
-  tar -x -m -C "$scratch/src"
-cmake -S "$scratch/src" -B "$scratch/tree" -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-  -DORBWIRE_MAKER_HOST="$(cache ORBWIRE_MAKER_HOST)" \
-  -DORBWIRE_DEBIAN_BUILD_FLAGS="$(cache ORBWIRE_DEBIAN_BUILD_FLAGS)" \
-  >"$scratch/tree.log" 2>&1 || { cat "$scratch/tree.log" >&2; fail "configuring a second tree"; }
-cmake --build "$scratch/tree" --target orbwire -j "${ORBWIRE_PACKAGE_JOBS:-4}" >>"$scratch/tree.log" 2>&1 ||
-  { tail -n 30 "$scratch/tree.log" >&2; fail "building the second tree"; }
-[ -z "$epoch" ] || export SOURCE_DATE_EPOCH=$epoch
-again=$(pack "$scratch/tree" "$scratch/out2")
+# --- another checkout of the same sources (the build copies them afresh,
+# with new file times, to another folder), built under umask 0002 and
+# without the tests, gives the same bytes.
+again=$(umask 0002 && DEB_BUILD_OPTIONS=nocheck pack "$scratch/out2" -b)
 cmp "$deb" "$again" || {
   (cd "$scratch" && mkdir a b && dpkg-deb -R "$deb" a && dpkg-deb -R "$again" b &&
    diff -r a b | head -n 20) >&2 || true
-  fail "two checkouts of one commit gave different packages"
+  fail "two builds of the same sources gave different packages"
 }
-echo "package $(basename "$deb") OK, lintian clean at E and W, reproducible under any umask"
+echo "package $(basename "$deb") OK, lintian silent on source and binary, reproducible under any umask"

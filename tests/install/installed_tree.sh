@@ -41,8 +41,10 @@ check_installed_tree() {
   file -b "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" | grep -q "^SVG Scalable Vector" ||
     fail "no scalable icon named $icon in the hicolor theme"
 
-  local page
-  page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/orbwire.6.gz" 2>&1) &&
+  # Plain as the build installs it, compressed as debhelper packs it.
+  local page man6=$prefix/share/man/man6/orbwire.6
+  [ -f "$man6" ] || man6=$man6.gz
+  page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$man6" 2>&1) &&
     [[ $page == *"orbwire - "* ]] || fail "no readable man page in section 6: $page"
   # The AppStream file must be in place and find its desktop entry.
   [ -f "$prefix/share/metainfo/com.tamberly.orbwire.metainfo.xml" ] ||
