@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,20 +18,22 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // The handler only writes the signal's number into this pipe; the event
 // loop reads it and saves, where anything may be called.
 int g_aSignalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t g_bQuitAsked = 0;
+// Signals go to whichever thread can take them: two at once may run their
+// handlers side by side, and only one of them may be the first.
+std::atomic<bool> g_bQuitAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void EndAtOnce(int nSignal) {
     std::signal(nSignal, SIG_DFL);
     std::raise(nSignal);
 }
 
-// Async-signal-safe: a lock-free load, signal, raise and write alone.
+// Async-signal-safe: lock-free atomics, signal, raise and write alone.
 void OnQuitSignal(int nSignal) {
-    if (g_bQuitAsked || !IsWonTimeHeld()) {
+    if (!IsWonTimeHeld() || g_bQuitAsked.exchange(true)) {
         EndAtOnce(nSignal);
         return;
     }
-    g_bQuitAsked = 1;
     const unsigned char byte = static_cast<unsigned char>(nSignal);
     const int nSavedErrno = errno;
     if (::write(g_aSignalPipe[1], &byte, 1) != 1) EndAtOnce(nSignal);
