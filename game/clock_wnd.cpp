@@ -19,8 +19,9 @@ CClockWnd g_wndClock;
 namespace {
 
 // Seconds since the start. The difference is taken modulo 2^32 so that it
-// stays right when the 32-bit start wraps; a system clock set back before
-// the start counts as no time at all rather than a negative one.
+// stays right when the 32-bit start wraps; a source that went back before
+// the start (only a replaced one can) counts as no time at all rather than
+// a negative one.
 int32_t SecondsSinceStart() {
     const auto now = static_cast<uint32_t>(g_pfnClockTime(nullptr));
     const auto span = static_cast<int32_t>(now - static_cast<uint32_t>(g_tClockStart));
