@@ -2,7 +2,9 @@
 
 #include "command_line.h"
 #include "display_check.h"
+#include "lost_display.h"
 #include "puzzle_app.h"
+#include "quit_signals.h"
 #include "screen_reader_reach.h"
 #include "shader_cache.h"
 #include "translations.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();
+    // A won time is kept however the game ends while its name is asked.
+    KeepWonTimeOnQuitSignals();
+    KeepWonTimeWhenDisplayIsLost();
     UsePlayersLanguage();
     return app.Run();
 }

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <time.h>
 
 int32_t g_tClockStart = 0;
 bool g_bClockRunning = false;
@@ -17,11 +18,10 @@ CClockWnd g_wndClock;
 
 namespace {
 
-std::time_t SystemTime(std::time_t* pTime) { return std::time(pTime); }
-
 // Seconds since the start. The difference is taken modulo 2^32 so that it
-// stays right when the 32-bit start wraps; a system clock set back before
-// the start counts as no time at all rather than a negative one.
+// stays right when the 32-bit start wraps; a source that went back before
+// the start (only a replaced one can) counts as no time at all rather than
+// a negative one.
 int32_t SecondsSinceStart() {
     const auto now = static_cast<uint32_t>(g_pfnClockTime(nullptr));
     const auto span = static_cast<int32_t>(now - static_cast<uint32_t>(g_tClockStart));
@@ -61,7 +61,18 @@ void CopyDigit(QPainter& dc, int nDestX, int nDigit) {
 
 }  // namespace
 
-ClockTimeSource g_pfnClockTime = SystemTime;
+// CLOCK_BOOTTIME, not the wall clock: it never goes back nor jumps when the
+// date is set or stepped, so a won time is time that passed. It goes on
+// while the machine sleeps, as the wall clock did: the game is not paused by
+// sleeping any more than by minimizing.
+std::time_t ClockSeconds(std::time_t* pTime) {
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    if (pTime) *pTime = now.tv_sec;
+    return now.tv_sec;
+}
+
+ClockTimeSource g_pfnClockTime = ClockSeconds;
 
 void CClockWnd::Create(QWidget* pParentView) {
     if (m_pWnd) Destroy();

@@ -20,6 +20,8 @@ void PrepareDigits();
 // Where the clock reads the time; tests replace it with a fake.
 using ClockTimeSource = std::time_t (*)(std::time_t*);
 extern ClockTimeSource g_pfnClockTime;
+// The clock's own source: whole seconds that pass, whatever the date is set to.
+std::time_t ClockSeconds(std::time_t* pTime);
 
 // A window handle holder: the object lives for the whole run, the window
 // only from the view's creation to its destruction.

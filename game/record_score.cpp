@@ -4,6 +4,9 @@
 #include "node.h"
 #include "score_dialog.h"
 #include "store.h"
+#include "won_time.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -23,11 +26,19 @@ void RecordScore() {
         dlg.m_strName[j] = rows[j].strName;
     }
 
+    if (k >= 0) {
+        // Kept from now on, whatever ends the game while the dialog is open.
+        HoldWonTime(nLevel, e);
+        if (auto* pEdit = qobject_cast<QLineEdit*>(dlg.GetDlgItem(IDC_NAME1 + k)))
+            QObject::connect(pEdit, &QLineEdit::textChanged, &NameWonTime);
+    }
+
     dlg.DoModal();  // OK and Cancel are saved alike
     if (k < 0) return;
 
     // Another running game may have saved a score while the dialog was
     // open, or saves one this very moment: the time is placed among the rows
     // as they are on disk under the store's lock, in one read-modify-write.
-    SaveTime(nLevel, e, dlg.m_strName[k]);
+    // Nothing more when the game has been ended and the time saved already.
+    SaveWonTime(dlg.m_strName[k]);
 }
