@@ -8,6 +8,7 @@
 #include <GL/glext.h>
 
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -81,6 +82,17 @@ EGLConfig ChooseConfig(EGLDisplay dpy, EGLint nSurfaceType) {
     return best;
 }
 
+// llvmpipe hands every frame's tiles to a thread per core. For a 400 x 400
+// frame, waking and feeding them costs more processor time than they save:
+// a drag on Hard takes about a third less with the drawing on one thread,
+// and a frame there still takes only a few milliseconds. Mesa reads this
+// when the display is first opened; a setting of the player's is kept, and
+// denser surfaces keep the threads.
+void DrawOnOneThread(int nPixelScale) {
+    if (nPixelScale == 1 && !qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
+}
+
 std::string SizeText(int nSize) {
     return std::to_string(nSize) + " x " + std::to_string(nSize);
 }
@@ -106,6 +118,7 @@ bool COffscreenSurface::Open(int nPixelScale, bool bAllowPbuffer) {
         return Fail("cannot make the picture surface: the pixel scale must be at least 1");
     const int nSize = kViewSize * nPixelScale;
 
+    DrawOnOneThread(nPixelScale);
     EGLDisplay dpy = OpenHeadlessDisplay(m_strError);
     if (dpy == EGL_NO_DISPLAY)
         return false;
