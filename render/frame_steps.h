@@ -5,4 +5,4 @@ void SetFrameMatrices();
 void SetFrameStates();
 void DrawGlobe();
 void DrawMarkers();  // skips the markers the globe hides; hands work over as it goes
-void DrawTubes();    // skips the tubes the globe hides
+void DrawTubes();    // skips the tubes the globe hides; one draw for all the rest

@@ -8,6 +8,7 @@
 #include <GL/glext.h>
 
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -81,6 +82,31 @@ EGLConfig ChooseConfig(EGLDisplay dpy, EGLint nSurfaceType) {
     return best;
 }
 
+// llvmpipe hands every frame's tiles to a thread per core. For a 400 x 400
+// frame, waking and feeding them costs more processor time than they save:
+// a drag on Hard takes about a third less with the drawing on one thread,
+// and a frame there still takes only a few milliseconds. Mesa reads the
+// setting when the display is first opened; it is set only for that, so
+// that programs the game starts (the browser) do not inherit it. A setting
+// of the player's is kept, and denser surfaces keep the threads.
+class COneThreadWhileOpening {
+public:
+    explicit COneThreadWhileOpening(int nPixelScale)
+        : m_bSet(nPixelScale == 1 && !qEnvironmentVariableIsSet("LP_NUM_THREADS")) {
+        if (m_bSet)
+            qputenv("LP_NUM_THREADS", "0");
+    }
+    ~COneThreadWhileOpening() {
+        if (m_bSet)
+            qunsetenv("LP_NUM_THREADS");
+    }
+    COneThreadWhileOpening(const COneThreadWhileOpening&) = delete;
+    COneThreadWhileOpening& operator=(const COneThreadWhileOpening&) = delete;
+
+private:
+    const bool m_bSet;
+};
+
 std::string SizeText(int nSize) {
     return std::to_string(nSize) + " x " + std::to_string(nSize);
 }
@@ -106,7 +132,11 @@ bool COffscreenSurface::Open(int nPixelScale, bool bAllowPbuffer) {
         return Fail("cannot make the picture surface: the pixel scale must be at least 1");
     const int nSize = kViewSize * nPixelScale;
 
-    EGLDisplay dpy = OpenHeadlessDisplay(m_strError);
+    EGLDisplay dpy;
+    {
+        const COneThreadWhileOpening oneThread(nPixelScale);
+        dpy = OpenHeadlessDisplay(m_strError);
+    }
     if (dpy == EGL_NO_DISPLAY)
         return false;
     if (!eglBindAPI(EGL_OPENGL_API))

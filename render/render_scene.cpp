@@ -3,6 +3,7 @@
 #include "marker_front.h"
 #include "node.h"
 #include "scene.h"
+#include "tube_batch.h"
 #include "tube_strip.h"
 
 #include <GL/gl.h>
@@ -90,12 +91,14 @@ void DrawTubes() {
     const int nStep = TubeStep(g_nLevel);
     glColor3f(0.95f, 0.85f, 0.65f);
     const CGlobeShadow shadow(g_mDrag, g_mOrientation);
+    static CTubeBatch s_batch;  // its memory is kept from frame to frame
     for (int i = 0; i < g_nNodes; ++i) {
         const CNode* pNode = g_pNodes[i];
         for (int j = 0; j < pNode->nLinks; ++j)
             if ((pNode->mask & (1u << j)) && !shadow.HidesTube(pNode->tubes[j]))
-                DrawTubeStrip(pNode->tubes[j], nStep);
+                s_batch.Add(pNode->tubes[j], nStep);
     }
+    s_batch.Draw();
 }
 
 void RenderScene() {

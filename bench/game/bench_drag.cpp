@@ -1,8 +1,10 @@
 // A synthetic drag of the globe on the offscreen platform: pointer moves
 // posted at a fixed rate for two seconds, as the window system would
 // deliver them. Prints the frames painted and the processor time (all
-// threads, the renderer's included) per second of dragging, beside the
-// refresh rate the screen reports. Prints figures; judges nothing.
+// threads, the renderer's included) per second of dragging and per frame,
+// beside the refresh rate the screen reports. The same for Ctrl+Right held
+// down, the key repeating at the window system's usual 30 a second.
+// Prints figures; judges nothing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -93,6 +95,7 @@ void BM_Drag(benchmark::State& state) {
     state.counters["moves_per_s"] = fMoves / fSeconds;
     state.counters["frames_per_s"] = fFrames / fSeconds;
     state.counters["cpu_percent"] = 100 * fCpu / fSeconds;
+    state.counters["cpu_ms_per_frame"] = fFrames > 0 ? 1e3 * fCpu / fFrames : 0;
     state.counters["refresh_hz"] = g_pView->screen()->refreshRate();
 }
 BENCHMARK(BM_Drag)
@@ -103,6 +106,47 @@ BENCHMARK(BM_Drag)
     ->Args({0, 400})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void PostKey(QEvent::Type type, bool bRepeat) {
+    QCoreApplication::postEvent(g_pView, new QKeyEvent(type, Qt::Key_Right, Qt::ControlModifier, QString(), bRepeat));
+}
+
+// Ctrl+Right held on Hard for two seconds: a press, then a repeated press
+// every 33 ms, then the release.
+void BM_HeldCtrlArrow(benchmark::State& state) {
+    g_nLevel = 2;
+    NewPuzzle();
+    g_pView->setFocus();
+    PaintCount paints;
+    g_pView->installEventFilter(&paints);
+    double fFrames = 0, fCpu = 0, fSeconds = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        paints.n = 0;
+        QTimer repeater;
+        repeater.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&repeater, &QTimer::timeout, [] { PostKey(QEvent::KeyPress, true); });
+        const double fCpuStart = ProcessorSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        PostKey(QEvent::KeyPress, false);
+        repeater.start(33);
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        repeater.stop();
+        PostKey(QEvent::KeyRelease, false);
+        fSeconds += clock.nsecsElapsed() / 1e9;
+        fCpu += ProcessorSeconds() - fCpuStart;
+        fFrames += paints.n;
+        QCoreApplication::processEvents();
+    }
+    g_pView->removeEventFilter(&paints);
+    state.counters["frames_per_s"] = fFrames / fSeconds;
+    state.counters["cpu_percent"] = 100 * fCpu / fSeconds;
+    state.counters["cpu_ms_per_frame"] = fFrames > 0 ? 1e3 * fCpu / fFrames : 0;
+}
+BENCHMARK(BM_HeldCtrlArrow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 // Cost of a whole frame (draw and read back) per level, of a pick on Hard,
 // and of the floor under them: a clear and a read back of the surface.
-// Prints each frame's cost as a multiple of the floor.
+// Prints each frame's cost as a multiple of the floor, and the markers'
+// cost per marker drawn.
 #include <benchmark/benchmark.h>
 
 #include "frame_steps.h"
+#include "globe_shadow.h"
 #include "gl_surface.h"
 #include "node.h"
 #include "picking.h"
@@ -77,6 +79,15 @@ void BM_Frame(benchmark::State& state) {
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
+// The markers the globe leaves in sight, which DrawMarkers draws.
+int MarkersDrawn() {
+    const CGlobeShadow shadow(g_mDrag, g_mOrientation);
+    int n = 0;
+    for (int i = 0; i < g_nNodes; ++i)
+        n += !shadow.Hides(g_pNodes[i]->x, g_pNodes[i]->y, g_pNodes[i]->z, 0.05);
+    return n;
+}
+
 // The parts of a Hard frame, each on its own: a clear and the part, waited
 // for. The read back is the floor's share over a clear alone.
 enum Part { kClear, kGlobe, kMarkers, kTubes };
@@ -101,6 +112,7 @@ void BM_PartHard(benchmark::State& state) {
         glFinish();
     }
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
+    state.counters["markers_drawn"] = MarkersDrawn();
 }
 
 void BM_PickHard(benchmark::State& state) {
@@ -137,8 +149,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!HasNoTime(run, 0))
+            if (!HasNoTime(run, 0)) {
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_runs.insert_or_assign(run.benchmark_name(), run);
+            }
     }
 
     void PrintRatios() const {
@@ -154,6 +168,7 @@ public:
 
     // Each part of a Hard frame over a clear alone.
     void PrintParts(double fFloor) const {
+        PrintPerMarker();
         const std::string prefix = "BM_PartHard/clear0_globe1_markers2_tubes3:";
         const auto clear = m_times.find(prefix + "0");
         if (clear == m_times.end())
@@ -169,7 +184,23 @@ public:
     }
 
 private:
+    // The markers' part over a clear alone, per marker drawn: the time and
+    // the processor time of every thread.
+    void PrintPerMarker() const {
+        const std::string prefix = "BM_PartHard/clear0_globe1_markers2_tubes3:";
+        const auto clear = m_runs.find(prefix + "0");
+        const auto markers = m_runs.find(prefix + "2");
+        if (clear == m_runs.end() || markers == m_runs.end())
+            return;
+        const double fDrawn = markers->second.counters.at("markers_drawn");
+        const double fCpu = markers->second.counters.at("all_threads_cpu_ms") - clear->second.counters.at("all_threads_cpu_ms");
+        std::printf("markers per marker drawn (%.0f of them): %.2f us, %.2f us of all threads' processor time\n", fDrawn,
+                    1e3 * (markers->second.GetAdjustedRealTime() - clear->second.GetAdjustedRealTime()) / fDrawn,
+                    1e3 * fCpu / fDrawn);
+    }
+
     std::map<std::string, double> m_times;
+    std::map<std::string, Run> m_runs;
 };
 
 }  // namespace
