@@ -128,12 +128,6 @@ done < <(marker_spots "$work/start.png")
 
 # --- keys: an arrow shows the cursor ring, Space turns the node inside it
 # (the picture changes around the ring)
-# x y of the middle of the cursor ring's magenta pixels, or nothing
-ring_centre() {
-  convert "$work/$1.png" -crop 400x370+0+0 +repage txt:- | awk -F'[(), :]+' '
-    NR > 1 && $3 >= 200 && $4 <= 80 && $5 >= 170 { sx += $1; sy += $2; n++ }
-    END { if (n >= 50) printf "%d %d\n", sx / n, sy / n }'
-}
 # Pixels that differ in the 60 x 60 square around x y of two pictures.
 differing_near() {
   local x0=$(($3 - 30)) y0=$(($4 - 30))
@@ -145,15 +139,15 @@ differing_near() {
 xdotool windowfocus --sync "$win"
 xdotool mousemove --sync $((px + 4)) $((py + 4))
 xdotool key Right
-ring_shown() { shot cursor; [ -n "$(ring_centre cursor)" ]; }
+ring_shown() { shot cursor; [ -n "$(ring_centre "$work/cursor.png")" ]; }
 eventually ring_shown || fail "an arrow key showed no cursor ring"
 # The picture around the ring of before_key changed, in after_key shot now.
 turned_near() {
   shot after_key
-  diff=$(differing_near before_key after_key $(ring_centre before_key))
+  diff=$(differing_near before_key after_key $(ring_centre "$work/before_key.png"))
   [ "${diff%%.*}" -gt 20 ]
 }
-ring_moved() { shot moved; [ "$(ring_centre moved)" != "$(ring_centre before_key)" ]; }
+ring_moved() { shot moved; [ "$(ring_centre "$work/moved.png")" != "$(ring_centre "$work/before_key.png")" ]; }
 turned=no
 for try in 1 2 3 4 5; do
   shot before_key
