@@ -10,6 +10,7 @@ set -euo pipefail
 
 game=${1:?usage: e2e_x11.sh path/to/orbwire}
 . "$(dirname "$0")/../support/e2e_pictures.sh"
+. "$(dirname "$0")/../support/e2e_xserver.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -29,12 +30,7 @@ trap 'exit 130' INT TERM HUP
 # starts over, and the test starts several games one after another. Clients
 # reach it by its abstract socket only: a socket file would need
 # /tmp/.X11-unix, which the server makes where it is missing and leaves.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_x 1024x768x24 -nolisten unix
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
