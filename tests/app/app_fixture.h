@@ -20,6 +20,7 @@
 #include "gl_bracket.h"
 #include "main_frame.h"
 #include "node.h"
+#include "paint_counter.h"
 #include "picking.h"
 #include "puzzle_app.h"
 #include "scene.h"
@@ -36,19 +37,6 @@ inline void Settle() {
 inline TestStore Store() { return TestStore(); }
 
 inline void ClearStore() { Store()->clear(); }
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
-    int n = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Paint) ++n;
-        return false;
-    }
-};
 
 // Where a point of the globe's model space shows in the view, and how near
 // the viewer it is: the frame's modelview g_mDrag x g_mOrientation under

@@ -1,5 +1,6 @@
 // The clock: its digit strip, what its window shows, and how ticks count.
 #include "clock_wnd.h"
+#include "paint_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +61,6 @@ std::time_t FakeTime(std::time_t* p) {
     return g_tFakeNow;
 }
 
-// Counts the paints the clock window gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 class ClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,7 +71,7 @@ protected:
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         g_wndClock.Create(&view);
-        g_wndClock.Window()->installEventFilter(&counter);
+        counter.Watch(g_wndClock.Window());
         Settle();
     }
     void TearDown() override {
@@ -90,10 +81,10 @@ protected:
 
     // Serves the pending repaints and tells how many there were.
     int Settle() {
-        counter.paints = 0;
+        counter.n = 0;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        return counter.paints;
+        return counter.n;
     }
     void Tick(std::time_t now) {
         g_tFakeNow = now;
@@ -102,7 +93,7 @@ protected:
     QImage Shown() { return g_wndClock.Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     QWidget view;
-    PaintCounter counter;
+    PaintCounter counter;  // of the clock window
 };
 
 constexpr int kBlackCell = -1;
