@@ -1,5 +1,6 @@
 // The clock: its digit strip, what its window shows, and how ticks count.
 #include "clock_wnd.h"
+#include "fake_clock.h"
 #include "paint_counter.h"
 
 #include <gtest/gtest.h>
@@ -55,17 +56,11 @@ TEST(DigitStrip, EveryPixelMatchesTheSevenSegmentCells) {
 
 // --- The clock window. ---
 
-std::time_t g_tFakeNow = 0;
-std::time_t FakeTime(std::time_t* p) {
-    if (p) *p = g_tFakeNow;
-    return g_tFakeNow;
-}
-
 class ClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareDigits();
-        g_pfnClockTime = FakeTime;
+        g_pfnClockTime = FakeNow;
         g_tFakeNow = 1'700'000'000;
         view.resize(400, 400);
         view.show();
@@ -258,7 +253,7 @@ TEST_F(ClockTest, SystemClockSetBackShowsNoNegativeTime) {
 
 TEST(ClockWithoutWindow, StartsBeforeItsWindowExists) {
     g_wndClock.Destroy();
-    g_pfnClockTime = FakeTime;
+    g_pfnClockTime = FakeNow;
     g_tFakeNow = 1234;
     g_nElapsed = 77;
     g_wndClock.StartClock();
