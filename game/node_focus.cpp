@@ -42,7 +42,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const EyePoint p = ShownEye(m_k);
-        const QPoint centre(int((p.x + kEyeReach) / kEyeSpan * kViewSize), int(kViewSize - (p.y + kEyeReach) / kEyeSpan * kViewSize));
+        const QPoint centre(int(ViewX(p.x)), int(ViewY(p.y)));
         const QPoint topLeft = m_pView->mapToGlobal(centre - QPoint(kMarkerSize / 2, kMarkerSize / 2));
         // Orca takes two objects of one role, name and box for one and stays
         // quiet when the focus moves between them: a node's second twin is a

@@ -5,3 +5,8 @@
 constexpr int kViewSize = 400;
 constexpr double kEyeReach = 1.1;
 constexpr double kEyeSpan = 2 * kEyeReach;
+
+// The view pixel, x right and y down, unrounded, where the eye-space point
+// (ex, ey) shows.
+inline double ViewX(double ex) { return (ex + kEyeReach) / kEyeSpan * kViewSize; }
+inline double ViewY(double ey) { return kViewSize - (ey + kEyeReach) / kEyeSpan * kViewSize; }
