@@ -244,11 +244,14 @@ XDG_CONFIG_HOME="$work/not-a-folder" start_game
 open_game_menu_and() {  # the Game menu's title is just above the view's border
   local before
   before=$(popups)
-  click_at "$((home_x + 15))" "$((home_y + own_h - 402 - 9))"
+  # Where this game's window is now: weston places each new window anew.
+  window_geometry Orbwire || fail "the game's window is gone"
+  click_at "$((x + 15))" "$((y + h - 402 - 9))"
   eventually test "$(popups)" -gt "$before" || fail "a press on Game opened no menu"
   key "$1"
 }
 KEY_H=35
+eventually drawn notice_start || fail "the globe was not drawn: $(describe_picture "$work/notice_start.png")"
 open_game_menu_and $KEY_H
 notice_shown() { [ "$(grep -c ' Orbwire$' "$work/windows" 2>/dev/null)" -ge 2 ]; }
 listed() { rm -f "$work/windows"; send "windows $app_id $work/windows"; eventually test -e "$work/windows"; }
