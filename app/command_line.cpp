@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <iterator>
 
-#ifndef ORBWIRE_VERSION
-#define ORBWIRE_VERSION "1.0.0"
-#endif
-
 namespace {
 
 // Qt's own options as QGuiApplication, QApplication and the X11 platform
@@ -160,7 +156,7 @@ std::optional<CommandLineReply> CommandLineAnswer(int argc, char** argv) {
         if (strName == QLatin1String("h") || strName == QLatin1String("help"))
             return CommandLineReply{HelpText().toStdString(), 0};
         if (strName == QLatin1String("v") || strName == QLatin1String("version"))
-            return CommandLineReply{"orbwire " ORBWIRE_VERSION, 0};
+            return CommandLineReply{"orbwire " ORBWIRE_VERSION, 0};  // the project's, from CMake
     }
     return std::nullopt;
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-// The client libraries are opened at run time: Qt's own platform plugins
-// load them the same way, and the game needs no link to either.
+// The client libraries are opened at run time, as Qt's own platform plugins
+// load them: the check asks only the one whose platform is tried.
 class Library {
 public:
     explicit Library(const char* szName) : m_p(::dlopen(szName, RTLD_LAZY | RTLD_LOCAL)) {}

@@ -19,7 +19,6 @@ public:
     // when bStale (the scene differs from the one shown), else dropped.
     void Finish(bool bStale);
 
-    bool Waiting() const { return m_bWaiting; }
     qint64 IntervalNs() const;  // one refresh of the view's screen
 
 private:

@@ -19,13 +19,12 @@
 #include "puzzle.h"
 #include "record_score.h"
 #include "scene.h"
+#include "view_box.h"
 #include "web_links.h"
 
 bool g_bStartClockOnPaint = false;
 
 namespace {
-
-constexpr int kViewSize = 400;
 
 // The surface is process-wide and never replaced: a second view (a new
 // frame in the same run) uses the one made first, at the density of the

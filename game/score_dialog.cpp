@@ -3,6 +3,7 @@
 #include "clock_wnd.h"
 #include "dialog_units.h"
 #include "game_listener.h"
+#include "level_names.h"
 #include "node.h"
 #include "static_text.h"
 #include "top_level_dressing.h"
@@ -33,13 +34,6 @@ const ControlTemplate kControls[] = {
     {IDC_NAME2, "IDC_NAME2", true, "", 32, 59, 52, 12},
     {IDC_NAME3, "IDC_NAME3", true, "", 32, 73, 51, 12},
 };
-
-const char* LevelName(int nLevel) {
-    static const char* const kNames[] = {QT_TRANSLATE_NOOP("CScoreDialog", "Easy"),
-                                         QT_TRANSLATE_NOOP("CScoreDialog", "Normal"),
-                                         QT_TRANSLATE_NOOP("CScoreDialog", "Hard")};
-    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : "";
-}
 
 QString FormatTime(const QString& strFormat, int nSeconds) {
     return QString::asprintf(qUtf8Printable(strFormat), nSeconds / 60, nSeconds % 60);
@@ -103,7 +97,7 @@ void CScoreDialog::DoDataExchange() {
 
 bool CScoreDialog::OnInitDialog() {
     m_strTime = FormatTime(tr("Your time: %02d:%02d"), g_nElapsed);
-    m_strLevel = tr("Level:\t%1").arg(tr(LevelName(g_nLevel)));
+    m_strLevel = tr("Level:\t%1").arg(LevelName(g_nLevel));
     QString* const scores[3] = {&m_strScore1, &m_strScore2, &m_strScore3};
     for (int k = 0; k < 3; ++k)
         *scores[k] = FormatTime(QStringLiteral("%02d:%02d\t"), m_nTime[k]) + m_strName[k];

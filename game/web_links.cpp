@@ -4,9 +4,6 @@
 #include <QString>
 
 // The host is chosen when the game is built (CMake: ORBWIRE_MAKER_HOST).
-#ifndef ORBWIRE_MAKER_HOST
-#define ORBWIRE_MAKER_HOST "tamberly.example"
-#endif
 
 QUrl MakerAddress(const char* szPath) {
     QUrl url;

@@ -17,10 +17,6 @@ EyePoint ToEyeWith(const double mOrientation[16], double x, double y, double z) 
             m[2] * x + m[6] * y + m[10] * z + m[14]};
 }
 
-void TurnOrientation(double fDegrees, double ax, double ay, double az) {
-    TurnMatrix(g_mOrientation, fDegrees, ax, ay, az);
-}
-
 void TurnMatrix(double m[16], double fDegrees, double ax, double ay, double az) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();

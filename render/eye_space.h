@@ -12,9 +12,6 @@ EyePoint ToEye(double x, double y, double z);
 // the globe has the orientation mOrientation.
 EyePoint ToEyeWith(const double mOrientation[16], double x, double y, double z);
 
-// g_mOrientation = R x g_mOrientation, R the turn by fDegrees about the
-// eye-space axis (ax, ay, az): the orientation a drag folds into, so that
-// a later drag, click or pick sees the globe as drawn. Needs the GL bracket.
-void TurnOrientation(double fDegrees, double ax, double ay, double az);
-// m = R x m for the same turn R, worked out as TurnOrientation does.
+// m = R x m, R the turn by fDegrees about the eye-space axis (ax, ay, az),
+// worked out by GL's own matrices. Needs the GL bracket.
 void TurnMatrix(double m[16], double fDegrees, double ax, double ay, double az);

@@ -2,6 +2,7 @@
 
 #include "egl_display.h"
 #include "scene.h"
+#include "view_box.h"
 
 #include <EGL/egl.h>
 #include <GL/gl.h>
@@ -16,8 +17,6 @@ COffscreenSurface g_dcGL;
 void* g_hRC = nullptr;
 
 namespace {
-
-constexpr int kViewSize = 400;
 
 // The framebuffer entry points are not part of OpenGL 1.1; fetch them once.
 struct FramebufferCalls {

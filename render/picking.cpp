@@ -4,6 +4,7 @@
 #include "node.h"
 #include "random_draw.h"
 #include "scene.h"
+#include "view_box.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -38,7 +39,7 @@ void SetPickProjection(int x, int y, const GLint viewport[4]) {
     const int s = g_nPixelScale;
     gluPickMatrix(static_cast<double>(x) * s, static_cast<double>(viewport[3]) - static_cast<double>(y) * s,
                   s, s, const_cast<GLint*>(viewport));
-    glOrtho(-1.1, 1.1, -1.1, 1.1, -1.1, 1.1);
+    glOrtho(-kEyeReach, kEyeReach, -kEyeReach, kEyeReach, -kEyeReach, kEyeReach);
 }
 
 // The pick point in eye coordinates and the frame's modelview, so that
@@ -52,8 +53,8 @@ struct PickTarget {
 
 PickTarget PickTargetAt(int x, int y) {
     PickTarget target;
-    target.ex = x * (2.2 / 400.0) - 1.1;
-    target.ey = (400 - y) * (2.2 / 400.0) - 1.1;
+    target.ex = x * (kEyeSpan / kViewSize) - kEyeReach;
+    target.ey = (kViewSize - y) * (kEyeSpan / kViewSize) - kEyeReach;
     ComposeModelView(g_mDrag, g_mOrientation, target.m);
     return target;
 }

@@ -5,6 +5,7 @@
 #include "scene.h"
 #include "tube_batch.h"
 #include "tube_strip.h"
+#include "view_box.h"
 
 #include <GL/gl.h>
 
@@ -28,13 +29,13 @@ void DrawMarker(double x, double y, double z) {
 }
 
 void SetFrameMatrices() {
-    const int nSize = 400 * g_nPixelScale;
+    const int nSize = kViewSize * g_nPixelScale;
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glViewport(0, 0, nSize, nSize);
-    glOrtho(-1.1, 1.1, -1.1, 1.1, -1.1, 1.1);
+    glOrtho(-kEyeReach, kEyeReach, -kEyeReach, kEyeReach, -kEyeReach, kEyeReach);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMultMatrixd(g_mDrag);

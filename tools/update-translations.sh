@@ -21,4 +21,4 @@ done
 shopt -s nullglob
 files=("$ts_dir"/orbwire_*.ts)
 [ ${#files[@]} -gt 0 ] || { echo "no $ts_dir/orbwire_*.ts: name a language" >&2; exit 1; }
-"$lupdate" -locations none -no-obsolete app game store -ts "${files[@]}"
+"$lupdate" -locations none -no-obsolete app accessibility game store -ts "${files[@]}"

@@ -50,18 +50,6 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <translation>Rekordy:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Snadná</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normální</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Těžká</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Gratulujeme!</translation>
     </message>
@@ -227,18 +215,6 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Snadná</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normální</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Těžká</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Neznámá obtížnost</translation>
     </message>
@@ -277,6 +253,21 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Jméno v řádku %1, čas %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Snadná</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Těžká</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <translation>Récords:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>¡Enhorabuena!</translation>
     </message>
@@ -227,18 +215,6 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Nivel desconocido</translation>
     </message>
@@ -277,6 +253,21 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Nombre de la fila %1, tiempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <translation>Records :</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Félicitations !</translation>
     </message>
@@ -227,18 +215,6 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Niveau inconnu</translation>
     </message>
@@ -277,6 +253,21 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Nom de la ligne %1, temps %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
     </message>
 </context>
 <context>

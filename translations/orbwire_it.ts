@@ -50,18 +50,6 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <translation>Record:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Complimenti!</translation>
     </message>
@@ -227,18 +215,6 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Livello sconosciuto</translation>
     </message>
@@ -277,6 +253,21 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Nome per la riga %1, tempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
     </message>
 </context>
 <context>

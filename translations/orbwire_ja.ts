@@ -50,18 +50,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>ベスト記録:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>初級</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>中級</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>上級</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>おめでとう！</translation>
     </message>
@@ -227,18 +215,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>初級</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>中級</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>上級</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>不明なレベル</translation>
     </message>
@@ -277,6 +253,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>Name for row %1, time %2</source>
         <translation>%1 行目の名前、タイム %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>上級</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>최고 기록:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>초급</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>중급</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>고급</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>축하합니다!</translation>
     </message>
@@ -227,18 +215,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>초급</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>중급</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>고급</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>알 수 없는 난이도</translation>
     </message>
@@ -277,6 +253,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>Name for row %1, time %2</source>
         <translation>%1번째 줄 이름, 기록 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>초급</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>중급</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>고급</translation>
     </message>
 </context>
 <context>

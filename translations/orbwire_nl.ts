@@ -50,18 +50,6 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
         <translation>Beste tijden:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Eenvoudig</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normaal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Moeilijk</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Gefeliciteerd!</translation>
     </message>
@@ -227,18 +215,6 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Eenvoudig</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normaal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Moeilijk</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Onbekend niveau</translation>
     </message>
@@ -277,6 +253,21 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Naam voor rij %1, tijd %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Eenvoudig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
     </message>
 </context>
 <context>

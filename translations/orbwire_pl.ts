@@ -50,18 +50,6 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <translation>Rekordy:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Łatwy</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalny</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Trudny</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Gratulacje!</translation>
     </message>
@@ -227,18 +215,6 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Łatwy</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalny</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Trudny</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Nieznany poziom</translation>
     </message>
@@ -277,6 +253,21 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Imię w wierszu %1, czas %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
     </message>
 </context>
 <context>

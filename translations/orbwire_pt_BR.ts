@@ -50,18 +50,6 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <translation>Recordes:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Parabéns!</translation>
     </message>
@@ -227,18 +215,6 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Nível desconhecido</translation>
     </message>
@@ -277,6 +253,21 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Nome da linha %1, tempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>Рекорды:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Лёгкий</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычный</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Сложный</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Поздравляем!</translation>
     </message>
@@ -227,18 +215,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Лёгкий</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычный</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Сложный</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Неизвестный уровень</translation>
     </message>
@@ -277,6 +253,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Имя в строке %1, время %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложный</translation>
     </message>
 </context>
 <context>

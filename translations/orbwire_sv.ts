@@ -50,18 +50,6 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <translation>Bästa tider:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Lätt</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Svår</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Grattis!</translation>
     </message>
@@ -227,18 +215,6 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Lätt</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Svår</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Okänd nivå</translation>
     </message>
@@ -277,6 +253,21 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Namn för rad %1, tid %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Svår</translation>
     </message>
 </context>
 <context>

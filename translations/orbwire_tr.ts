@@ -50,18 +50,6 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
         <translation>En iyiler:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Kolay</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Zor</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Tebrikler!</translation>
     </message>
@@ -227,18 +215,6 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Kolay</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Zor</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Bilinmeyen seviye</translation>
     </message>
@@ -277,6 +253,21 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
     <message>
         <source>Name for row %1, time %2</source>
         <translation>%1. satır için ad, süre %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Kolay</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Zor</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>Рекорди:</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Легкий</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Звичайний</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Складний</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Вітаємо!</translation>
     </message>
@@ -227,18 +215,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>Легкий</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Звичайний</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Складний</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>Невідомий рівень</translation>
     </message>
@@ -277,6 +253,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>Name for row %1, time %2</source>
         <translation>Ім’я в рядку %1, час %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Легкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Складний</translation>
     </message>
 </context>
 <context>

@@ -50,18 +50,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <translation>最佳成绩：</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>初级</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>中级</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>高级</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>恭喜！</translation>
     </message>
@@ -227,18 +215,6 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
 <context>
     <name>GameAccessibility</name>
     <message>
-        <source>Easy</source>
-        <translation>初级</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>中级</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>高级</translation>
-    </message>
-    <message>
         <source>Unknown level</source>
         <translation>未知难度</translation>
     </message>
@@ -277,6 +253,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>Name for row %1, time %2</source>
         <translation>第 %1 行的名字，用时 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>初级</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>中级</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>高级</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,12 @@
 #include "gl_bracket.h"
 #include "main_frame.h"
 #include "node.h"
+#include "paint_counter.h"
 #include "picking.h"
 #include "puzzle_app.h"
 #include "scene.h"
 #include "test_store.h"
+#include "view_box.h"
 
 // Lets posted updates and paints run.
 inline void Settle() {
@@ -37,22 +39,9 @@ inline TestStore Store() { return TestStore(); }
 
 inline void ClearStore() { Store()->clear(); }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
-    int n = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Paint) ++n;
-        return false;
-    }
-};
-
 // Where a point of the globe's model space shows in the view, and how near
 // the viewer it is: the frame's modelview g_mDrag x g_mOrientation under
-// the orthographic box of +-1.1 in a 400 x 400 viewport.
+// the view's orthographic box.
 struct ScreenSpot {
     QPoint point;
     double depth;  // eye z: larger is nearer
@@ -68,8 +57,7 @@ inline ScreenSpot Project(double x, double y, double z) {
     const double ex = m[0] * x + m[4] * y + m[8] * z + m[12];
     const double ey = m[1] * x + m[5] * y + m[9] * z + m[13];
     const double ez = m[2] * x + m[6] * y + m[10] * z + m[14];
-    const auto toPixel = [](double v) { return (v + 1.1) / 2.2 * 400.0; };
-    return {QPoint(int(std::floor(toPixel(ex))), int(std::floor(400.0 - toPixel(ey)))), ez};
+    return {QPoint(int(std::floor(ViewX(ex))), int(std::floor(ViewY(ey)))), ez};
 }
 
 inline ScreenSpot NodeSpot(int k) {

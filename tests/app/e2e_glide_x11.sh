@@ -44,7 +44,15 @@ eventually drawn || fail "the globe was not drawn: $(describe_picture "$work/sta
 xdotool windowfocus --sync "$win"
 xdotool mousemove --sync $((px + 4)) $((py + 4))
 xdotool key Down  # the cursor appears
-sleep 0.6
+# The globe at rest with the ring in sight: two pictures in a row alike.
+at_rest() {
+  shot rest_a && shot rest_b || return 1
+  local diff
+  diff=$(differing "$work/rest_a.png" "$work/rest_b.png")
+  [ "${diff%%.*}" -eq 0 ]
+}
+ring_at_rest() { at_rest && [ -n "$(ring_centre "$work/rest_b.png")" ]; }
+eventually ring_at_rest || fail "the first arrow showed no cursor ring on a globe at rest"
 
 # Arrows with their directions on the screen, y downward.
 passed=0
@@ -59,6 +67,6 @@ for arrow in "Right 1 0" "Up 0 -1" "Left -1 0" "Down 0 1" "Right 1 0" "Up 0 -1" 
   # few pictures in the glide's fifth of a second, so two are enough.
   [ "${turned:-0}" -ge 2 ] || fail "after $key the globe turned in $turned pictures, not spread over several: $found"
   passed=$((passed + 1))
-  sleep 0.3
+  eventually at_rest || fail "after $key the globe did not come to rest"
 done
 echo "ok: $passed arrows"

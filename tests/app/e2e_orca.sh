@@ -126,6 +126,8 @@ node='(lit|not lit), (locked|not locked), [0-9]+ connections?, [0-9]+ joined, (m
 if [ "$order" = game-first ]; then
   a11y_status false  # the desktop's accessibility bus runs, turned off
   start_game
+  # The game asks the bus whether accessibility is on from its event loop,
+  # a moment after its window shows, and leaves no sign: given a second.
   sleep 1
   start_reader
   expect Down -- "^lit, not locked, [0-9]+ connections?, [0-9]+ joined" "the node the first arrow shows"
@@ -150,16 +152,10 @@ expect Down -- "^Normal.* not checked" "another level, not checked"
 cat >"$work/tree.py" <<'PY'
 import re
 import pyatspi
+from atspi_tree import game, walk
 
-def walk(obj):
-    yield obj
-    for child in obj:
-        if child is not None:
-            yield from walk(child)
-
-app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Orbwire")
 levels, clocks = {}, []
-for obj in walk(app):
+for obj in walk(game()):
     if obj.name in ("Easy", "Normal", "Hard") and "menu" in obj.parent.getRoleName():
         levels[obj.name] = (obj.getRoleName(), obj.getState().contains(pyatspi.STATE_CHECKED))
     if re.fullmatch(r"\d\d:\d\d", obj.name or ""):
@@ -168,7 +164,7 @@ print(levels, clocks)
 assert levels == {"Easy": ("check box", True), "Normal": ("check box", False), "Hard": ("check box", False)}, levels
 assert clocks == ["label"], clocks
 PY
-/usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1 || fail "the accessibility tree: $(cat "$work/tree.txt")"
+PYTHONPATH="$(dirname "$0")/../support" /usr/bin/python3 "$work/tree.py" >"$work/tree.txt" 2>&1 || fail "the accessibility tree: $(cat "$work/tree.txt")"
 echo "ok: the tree: $(cat "$work/tree.txt")"
 expect Escape Escape -- "Globe" "the game again"
 # The winning turn opens the congratulations at once: Orca speaks the

@@ -10,6 +10,7 @@ set -euo pipefail
 
 game=${1:?usage: e2e_x11.sh path/to/orbwire}
 . "$(dirname "$0")/../support/e2e_pictures.sh"
+. "$(dirname "$0")/../support/e2e_xserver.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -29,18 +30,26 @@ trap 'exit 130' INT TERM HUP
 # starts over, and the test starts several games one after another. Clients
 # reach it by its abstract socket only: a socket file would need
 # /tmp/.X11-unix, which the server makes where it is missing and leaves.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_x 1024x768x24 -nolisten unix
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
 find_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
+no_window() { ! has_window "$1"; }
+# An open menu is a shown window of the game's named "Orbwire", beside the
+# main window's " Orbwire" (its window type is not set the same each time).
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^orbwire$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Orbwire ] && return 0
+  done
+  return 1
+}
+# A click or key that reached nothing changes nothing: the waits for a
+# change give up after a few seconds, and the caller tries the next spot.
+soon() { eventually_within 3 "$@"; }
 
 # --- start the game and find its window
 "$game" 2>"$work/game.err" &
@@ -92,29 +101,29 @@ eventually bordered || fail "no thin dark border round the picture"
 
 # --- click a node: try spots of marker colour near the middle until the
 # picture changes (a turned node moves its tubes)
+dismiss_congratulations() {
+  has_window "Congratulations!" || return 0
+  xdotool key --window "$(find_window "Congratulations!")" Escape
+  eventually no_window "Congratulations!" || fail "Escape did not close the congratulations"
+}
+# The picture $2, shot now, differs from $1 by more than 20 pixels.
+differs_from() {
+  shot "$2"
+  diff=$(differing "$work/$1.png" "$work/$2.png")
+  [ "${diff%%.*}" -gt 20 ]
+}
 changed=no
 while read -r cx cy; do
   shot before
   xdotool mousemove --sync $((px + cx)) $((py + cy)) click 1
-  sleep 0.5
-  if has_window "Congratulations!"; then xdotool key --window "$(find_window "Congratulations!")" Escape; sleep 0.3; fi
-  shot after
-  diff=$(differing "$work/before.png" "$work/after.png")
-  if [ "${diff%%.*}" -gt 20 ]; then changed=yes; break; fi
+  soon differs_from before after && changed=yes
+  dismiss_congratulations
+  [ "$changed" = no ] || break
 done < <(marker_spots "$work/start.png")
 [ "$changed" = yes ] || fail "no click on a marker changed the picture"
 
 # --- keys: an arrow shows the cursor ring, Space turns the node inside it
 # (the picture changes around the ring)
-dismiss_congratulations() {
-  if has_window "Congratulations!"; then xdotool key --window "$(find_window "Congratulations!")" Escape; sleep 0.3; fi
-}
-# x y of the middle of the cursor ring's magenta pixels, or nothing
-ring_centre() {
-  convert "$work/$1.png" -crop 400x370+0+0 +repage txt:- | awk -F'[(), :]+' '
-    NR > 1 && $3 >= 200 && $4 <= 80 && $5 >= 170 { sx += $1; sy += $2; n++ }
-    END { if (n >= 50) printf "%d %d\n", sx / n, sy / n }'
-}
 # Pixels that differ in the 60 x 60 square around x y of two pictures.
 differing_near() {
   local x0=$(($3 - 30)) y0=$(($4 - 30))
@@ -126,21 +135,25 @@ differing_near() {
 xdotool windowfocus --sync "$win"
 xdotool mousemove --sync $((px + 4)) $((py + 4))
 xdotool key Right
-sleep 0.5
-shot cursor
-centre=$(ring_centre cursor)
-[ -n "$centre" ] || fail "an arrow key showed no cursor ring"
+ring_shown() { shot cursor; [ -n "$(ring_centre "$work/cursor.png")" ]; }
+eventually ring_shown || fail "an arrow key showed no cursor ring"
+# The picture around the ring of before_key changed, in after_key shot now.
+turned_near() {
+  shot after_key
+  diff=$(differing_near before_key after_key $(ring_centre "$work/before_key.png"))
+  [ "${diff%%.*}" -gt 20 ]
+}
+ring_moved() { shot moved; [ "$(ring_centre "$work/moved.png")" != "$(ring_centre "$work/before_key.png")" ]; }
 turned=no
 for try in 1 2 3 4 5; do
   shot before_key
   xdotool key space
-  sleep 0.5
+  soon turned_near && turned=yes
   dismiss_congratulations
-  shot after_key
-  diff=$(differing_near before_key after_key $(ring_centre before_key))
-  if [ "${diff%%.*}" -gt 20 ]; then turned=yes; break; fi
+  [ "$turned" = no ] || break
   xdotool key Right   # a node no turn changes: the next one
-  sleep 0.3
+  # With no node further that way the ring stays, and Space tries it again.
+  soon ring_moved || true
 done
 [ "$turned" = yes ] || fail "Space changed nothing around the cursor"
 
@@ -151,15 +164,15 @@ locked=no
 while read -r cx cy; do
   shot before_lock
   xdotool mousemove --sync $((px + cx)) $((py + cy)) click 2
-  sleep 0.5
-  shot after_lock
-  diff=$(differing "$work/before_lock.png" "$work/after_lock.png")
-  [ "${diff%%.*}" -gt 20 ] || continue
-  xdotool click 1
-  sleep 0.5
+  soon differs_from before_lock after_lock || continue
+  # The left click, then a middle click that unlocks: events are handled in
+  # order, so once the unlock shows the left click has been handled, and the
+  # picture is the one before the lock unless the left click turned the node.
+  xdotool click 1 click 2
+  eventually differs_from after_lock after_locked_click ||
+    fail "a middle click on a locked node did not unlock it$(has_window "Congratulations!" && echo ': the puzzle was solved')"
   has_window "Congratulations!" && fail "a left click on a locked node solved the puzzle"
-  shot after_locked_click
-  diff=$(differing "$work/after_lock.png" "$work/after_locked_click.png")
+  diff=$(differing "$work/before_lock.png" "$work/after_locked_click.png")
   [ "${diff%%.*}" -le 2 ] || fail "a left click on a locked node changed $diff pixels"
   locked=yes
   break
@@ -170,7 +183,7 @@ done < <(marker_spots "$work/start.png")
 settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
 xdotool windowfocus --sync "$win"
 xdotool key alt+g
-sleep 0.5
+eventually menu_open || fail "Alt+G opened no menu"
 xdotool key h
 stored_hard() { grep -qx 'mode=2' "$settings" 2>/dev/null; }
 eventually stored_hard || fail "choosing Hard did not store mode=2"
@@ -178,7 +191,7 @@ eventually stored_hard || fail "choosing Hard did not store mode=2"
 # --- Alt+G, X quits with status 0
 xdotool windowfocus --sync "$win"
 xdotool key alt+g
-sleep 0.5
+eventually menu_open || fail "Alt+G opened no menu"
 xdotool key x
 gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 eventually gone || fail "Exit did not end the game"

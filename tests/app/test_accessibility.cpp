@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "fake_clock.h"
 #include "game_listener.h"
 #include "node_locks.h"
 #include "puzzle.h"
@@ -20,12 +21,6 @@ int LitCount() {
     int n = 0;
     for (int k = 0; k < g_nNodes; ++k) n += g_pNodes[k]->lit;
     return n;
-}
-
-std::time_t g_tFakeNow = 2000000;
-std::time_t FakeNow(std::time_t* pTime) {
-    if (pTime) *pTime = g_tFakeNow;
-    return g_tFakeNow;
 }
 
 class Accessibility : public RunningGame {
@@ -86,6 +81,7 @@ TEST_F(Accessibility, GlobeTellsTheLevelAndTheLitNodesAfterEveryTurn) {
 }
 
 TEST_F(Accessibility, ClockIsNamedByItsTime) {
+    g_tFakeNow = 2000000;
     g_pfnClockTime = &FakeNow;
     g_wndClock.StartClock();
     QAccessibleInterface* pClock = QAccessible::queryAccessibleInterface(g_wndClock.Window());

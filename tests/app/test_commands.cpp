@@ -11,6 +11,7 @@
 
 #include "app_fixture.h"
 #include "commands.h"
+#include "fake_clock.h"
 
 namespace {
 
@@ -123,24 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, LevelCommand, ::testing::ValuesIn(kLevels),
 
 using GameCommands = RunningGame;
 
-// The wall clock moved by the test alone: a tick of the frame's timer that
-// lands just past a second would read 1 where a fresh clock reads 0.
-class StillClock {
-public:
-    StillClock() { g_pfnClockTime = &Now; }
-    ~StillClock() { g_pfnClockTime = &std::time; }
-    void Advance(std::time_t tSeconds) { s_tNow += tSeconds; }
-
-private:
-    static std::time_t Now(std::time_t* pTime) {
-        if (pTime) *pTime = s_tNow;
-        return s_tNow;
-    }
-    static inline std::time_t s_tNow = 1800000000;
-};
-
 TEST_F(GameCommands, NewKeepsTheLevelWritesNothingAndRestartsOnPaint) {
-    StillClock clock;
+    // The clock moved by the test alone: a tick of the frame's timer that
+    // lands just past a second would read 1 where a fresh clock reads 0.
+    FakeClock clock(1800000000);
     Action("&Normal")->trigger();
     Settle();
     Store()->remove(QStringLiteral("settings"));

@@ -3,14 +3,9 @@
 #include <QElapsedTimer>
 
 #include "app_fixture.h"
+#include "fake_clock.h"
 
 namespace {
-
-std::time_t g_tFakeNow = 1'000'000;
-std::time_t FakeTime(std::time_t* pTime) {
-    if (pTime) *pTime = g_tFakeNow;
-    return g_tFakeNow;
-}
 
 // Runs the event loop until the condition holds or a generous while has
 // passed; the tests assert on the state, never on how long it took.
@@ -26,7 +21,7 @@ bool RunUntil(Condition condition, int nMilliseconds = 5000) {
 class FrameTimer : public RunningGame {
 protected:
     void SetUp() override {
-        g_pfnClockTime = FakeTime;
+        g_pfnClockTime = FakeNow;
         RunningGame::SetUp();
         g_wndClock.StartClock();
     }

@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "puzzle_checks.h"
+#include "fake_clock.h"
 #include "puzzle.h"
 
 namespace {
@@ -171,12 +172,6 @@ protected:
     }
     std::vector<QString> m_captions;
 };
-
-std::time_t g_tFakeNow = 1000000;
-std::time_t FakeNow(std::time_t* pTime) {
-    if (pTime) *pTime = g_tFakeNow;
-    return g_tFakeNow;
-}
 
 TEST_F(SolvingClick, StopsTheClockAndCongratulatesOnce) {
     const int k = BreakFrontLeaf();

@@ -11,6 +11,7 @@
 set -u
 game=$(readlink -f "${1:?usage: no_cache_home.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
+. "$(dirname "$0")/../support/e2e_xserver.sh"
 
 if [ -z "${ORBWIRE_ROOT_HOME_WORK:-}" ]; then
   work=$(mktemp -d)
@@ -52,13 +53,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-HOME="$work/xvfb" XDG_CACHE_HOME="$work/xvfb" \
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(head -n1 "$work/display")"
+HOME="$work/xvfb" XDG_CACHE_HOME="$work/xvfb" start_private_x 640x480x24
+display=$DISPLAY
 mkdir -m 700 "$work/runtime"
 mkdir "$work/cwd" "$work/home"
 

@@ -8,6 +8,7 @@ orbwire=$1
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../support/locale_cases.sh"
 . "$here/../support/e2e_pictures.sh"
+. "$here/../support/e2e_xserver.sh"
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
@@ -20,10 +21,8 @@ trap cleanup EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 locpath=$(make_locales "$work/locales") || exit 1
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 3>"$work/display" &
-xvfb_pid=$!
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(head -n1 "$work/display")"
+start_private_x
+display=$DISPLAY
 
 box() { DISPLAY=$display xdotool search --name '^ Orbwire$' 2>/dev/null | head -n1; }
 box_shown() { [ -n "$(box)" ]; }

@@ -1,5 +1,7 @@
 // The clock: its digit strip, what its window shows, and how ticks count.
 #include "clock_wnd.h"
+#include "fake_clock.h"
+#include "paint_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -54,33 +56,17 @@ TEST(DigitStrip, EveryPixelMatchesTheSevenSegmentCells) {
 
 // --- The clock window. ---
 
-std::time_t g_tFakeNow = 0;
-std::time_t FakeTime(std::time_t* p) {
-    if (p) *p = g_tFakeNow;
-    return g_tFakeNow;
-}
-
-// Counts the paints the clock window gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 class ClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareDigits();
-        g_pfnClockTime = FakeTime;
+        g_pfnClockTime = FakeNow;
         g_tFakeNow = 1'700'000'000;
         view.resize(400, 400);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         g_wndClock.Create(&view);
-        g_wndClock.Window()->installEventFilter(&counter);
+        counter.Watch(g_wndClock.Window());
         Settle();
     }
     void TearDown() override {
@@ -90,10 +76,10 @@ protected:
 
     // Serves the pending repaints and tells how many there were.
     int Settle() {
-        counter.paints = 0;
+        counter.n = 0;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        return counter.paints;
+        return counter.n;
     }
     void Tick(std::time_t now) {
         g_tFakeNow = now;
@@ -102,7 +88,7 @@ protected:
     QImage Shown() { return g_wndClock.Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     QWidget view;
-    PaintCounter counter;
+    PaintCounter counter;  // of the clock window
 };
 
 constexpr int kBlackCell = -1;
@@ -267,7 +253,7 @@ TEST_F(ClockTest, SystemClockSetBackShowsNoNegativeTime) {
 
 TEST(ClockWithoutWindow, StartsBeforeItsWindowExists) {
     g_wndClock.Destroy();
-    g_pfnClockTime = FakeTime;
+    g_pfnClockTime = FakeNow;
     g_tFakeNow = 1234;
     g_nElapsed = 77;
     g_wndClock.StartClock();

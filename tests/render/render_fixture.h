@@ -6,6 +6,7 @@
 #include "node.h"
 #include "picking.h"
 #include "scene.h"
+#include "view_box.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,7 @@ struct ViewPoint {
 };
 
 inline ViewPoint ToView(Vec3 eye) {
-    return {static_cast<int>(std::lround((eye.x + 1.1) / 2.2 * 400.0)),
-            static_cast<int>(std::lround((1.1 - eye.y) / 2.2 * 400.0))};
+    return {static_cast<int>(std::lround(ViewX(eye.x))), static_cast<int>(std::lround(ViewY(eye.y)))};
 }
 
 // The level's graph with no connections and nothing lit.

@@ -4,12 +4,13 @@
 
 #include "node_locks.h"
 #include "node_marks.h"
+#include "view_box.h"
 
 #include <vector>
 
 namespace {
 
-constexpr double kPixelsPerUnit = 400 / 2.2;
+constexpr double kPixelsPerUnit = kViewSize / kEyeSpan;
 
 bool IsMagenta(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) > 170; }
 bool IsDark(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 120; }
@@ -43,7 +44,7 @@ protected:
     // Distance in view pixels from the node's marker centre on the picture.
     static double PixelsFrom(int k, int x, int y) {
         const Vec3 e = ToEye(NodePosition(k));
-        return std::hypot(x + 0.5 - (e.x + 1.1) * kPixelsPerUnit, y + 0.5 - (1.1 - e.y) * kPixelsPerUnit);
+        return std::hypot(x + 0.5 - ViewX(e.x), y + 0.5 - ViewY(e.y));
     }
 };
 

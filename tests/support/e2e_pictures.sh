@@ -85,6 +85,14 @@ describe_picture() {
   echo "disc lit $lit, dark beyond it $dark, texture $texture (a drawn globe: 0.98, 0.98, 4 or more)"
 }
 
+# x y of the middle of the keyboard cursor ring's magenta pixels in a
+# picture, the clock's rows left out, or nothing.
+ring_centre() {
+  convert "$1" -crop 400x370+0+0 +repage txt:- | awk -F'[(), :]+' '
+    NR > 1 && $3 >= 200 && $4 <= 80 && $5 >= 170 { sx += $1; sy += $2; n++ }
+    END { if (n >= 50) printf "%d %d\n", sx / n, sy / n }'
+}
+
 # Up to 12 spots of marker colour in a picture, nearest the middle first,
 # as "x y" lines: a marker is a disc some 18 pixels wide, lit or grey.
 marker_spots() {

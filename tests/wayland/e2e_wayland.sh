@@ -49,11 +49,25 @@ KEY_ESC=1 KEY_H=35 KEY_X=45 BTN_LEFT=272
 # at the top left, just above the view's border. (Alt+G is no use here:
 # when the game reads Alt's release together with G, Qt closes the menu
 # again.)
+# It is open once the game has asked for its popup (the protocol log).
+popups() { grep -c 'get_popup(' "$work/game.err" || true; }
 open_game_menu() {
   window_geometry Orbwire || fail "the game's window is gone"
+  local before
+  before=$(popups)
   send "move $((x + 15)) $((y + h - 402 - 9))"
   send "button $BTN_LEFT 1"
   send "button $BTN_LEFT 0"
+  eventually test "$(popups)" -gt "$before" || fail "a press on Game opened no menu"
+}
+no_window() { ! has_window "$1"; }
+# The picture $2, shot now, differs from $1 by more than 20 pixels. A click
+# that reached nothing changes nothing: the wait gives up after a few
+# seconds and the next spot is tried.
+differs_from() {
+  shot "$2" || return 1
+  diff=$(differing "$work/$1.png" "$work/$2.png")
+  [ "${diff%%.*}" -gt 20 ]
 }
 
 start_game() {
@@ -84,23 +98,22 @@ changed=no
 while read -r cx cy; do
   shot before
   click "$cx" "$cy" $BTN_LEFT
-  sleep 0.5
-  if has_window Congratulations!; then key $KEY_ESC; sleep 0.3; fi
-  shot after
-  diff=$(differing "$work/before.png" "$work/after.png")
-  if [ "${diff%%.*}" -gt 20 ]; then changed=yes; break; fi
+  eventually_within 3 differs_from before after && changed=yes
+  if has_window Congratulations!; then
+    key $KEY_ESC
+    eventually no_window Congratulations! || fail "Escape did not close the congratulations"
+  fi
+  [ "$changed" = no ] || break
 done < <(marker_spots "$work/start.png")
 [ "$changed" = yes ] || fail "no click on a marker changed the picture"
 
 settings="$XDG_CONFIG_HOME/Tamberly/Orbwire.conf"
 open_game_menu
-sleep 0.5
 key $KEY_H
 stored_hard() { grep -qx 'mode=2' "$settings" 2>/dev/null; }
 eventually stored_hard || fail "choosing Hard did not store mode=2"
 
 open_game_menu
-sleep 0.5
 key $KEY_X
 gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 eventually gone || fail "Exit did not end the game"

@@ -92,9 +92,12 @@ eventually drawn start || fail "the globe was not drawn: $(describe_picture "$wo
 
 # --- weston's switcher brings back a hidden window.
 restore() {
+  # The switcher shows nothing a test can see before Super's release.
   send "key $KEY_LEFTMETA 1"; key $KEY_TAB; sleep 0.3; send "key $KEY_LEFTMETA 0"
   eventually has_window Orbwire
 }
+# The popups the game has asked for (a menu each time one opens).
+popups() { grep -c 'get_popup(' "$work/game.err" || true; }
 toplevel_destroyed() { grep -Eq 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/game.err"; }
 main_thread_wakes() {  # voluntary switches of the game's main thread
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game_pid/task/$game_pid/status"
@@ -107,6 +110,8 @@ minimized_at="" closed_at=""
 for ((cx = home_x + 2; cx < home_x + own_w; cx += 6)); do
   window_geometry Orbwire || fail "the game's window is gone before the click at $cx"
   click_at "$((x + cx - home_x))" "$((y + 8))"
+  # Most clicks rightly do nothing, which leaves no sign: the game is given
+  # this long to act on each.
   sleep 0.3
   # Closed, the game takes its window down at once, though its process may
   # take a while to end (a sanitizer build checks for leaks on its way out).
@@ -131,7 +136,7 @@ start_game
 # --- double clicks along the bar, left of the boxes: nothing changes.
 for ((cx = home_x + 2; cx < home_x + minimized_at - 4; cx += 20)); do
   click_at "$cx" "$bar_y"; click_at "$cx" "$bar_y"
-  sleep 0.2
+  sleep 0.2  # a double click that rightly does nothing leaves no sign
   alive || fail "a double click at $cx on the title bar ended the game: $(no_protocol_error)"
   is_size Orbwire "$home_x $home_y $own_w $own_h" ||
     fail "a double click at $cx on the title bar made the window $x $y $w $h"
@@ -141,9 +146,9 @@ echo "ok: double clicks along the bar change nothing"
 # --- a drag on the bar moves the window.
 send "move $((home_x + 40)) $bar_y"
 send "button $BTN_LEFT 1"
+# The moves spread in time as a hand's would.
 for step in 1 2 3 4 5; do send "move $((home_x + 40 - 20 * step)) $((bar_y + 20 * step))"; sleep 0.05; done
 send "button $BTN_LEFT 0"
-sleep 0.3
 moved() { window_geometry Orbwire && [ "$x" -eq $((home_x - 100)) ] && [ "$y" -eq $((home_y + 100)) ]; }
 eventually moved || fail "a drag by (-100, 100) on the title bar moved the window from $home_x,$home_y to $x,$y"
 at_own_size || fail "the drag made the window $w x $h"
@@ -167,15 +172,30 @@ done
 
 # --- the minimize box: hidden, the clock's timer asleep, back by the switcher.
 # A turn by key starts the clock; the turn back, later, wins.
-key $KEY_DOWN; sleep 0.2; key $KEY_SPACE
-sleep 0.5
-shot minimizing || fail "no screenshot"
+# The globe at rest: two pictures in a row alike (the clock's rows aside).
+at_rest() {
+  shot rest_a && shot "$1" || return 1
+  local diff
+  diff=$(differing "$work/rest_a.png" "$work/$1.png")
+  [ "${diff%%.*}" -eq 0 ]
+}
+key $KEY_DOWN
+ring_at_rest() { at_rest cursor && [ -n "$(ring_centre "$work/cursor.png")" ]; }
+eventually ring_at_rest || fail "Down showed no cursor ring"
+key $KEY_SPACE
+turned_at_rest() {
+  at_rest minimizing || return 1
+  local diff
+  diff=$(differing "$work/cursor.png" "$work/minimizing.png")
+  [ "${diff%%.*}" -gt 20 ]
+}
+eventually turned_at_rest || fail "Space did not turn the cursor's node"
 click_at "$((home_x + minimized_at + 4))" "$bar_y"
 gone_from_screen() { ! has_window Orbwire; }
 eventually gone_from_screen || fail "the minimize box did not hide the window"
-sleep 1
+sleep 1  # the hide's own events settle first: only the clock's ticks are counted
 before=$(main_thread_wakes)
-sleep 3
+sleep 3  # the span the wakes are counted over
 after=$(main_thread_wakes)
 # A ticking clock wakes the game ten times a second.
 [ $((after - before)) -lt 10 ] ||
@@ -222,11 +242,16 @@ no_protocol_error >/dev/null || fail "$(no_protocol_error)"
 touch "$work/not-a-folder"
 XDG_CONFIG_HOME="$work/not-a-folder" start_game
 open_game_menu_and() {  # the Game menu's title is just above the view's border
-  click_at "$((home_x + 15))" "$((home_y + own_h - 402 - 9))"
-  sleep 0.5
+  local before
+  before=$(popups)
+  # Where this game's window is now: weston places each new window anew.
+  window_geometry Orbwire || fail "the game's window is gone"
+  click_at "$((x + 15))" "$((y + h - 402 - 9))"
+  eventually test "$(popups)" -gt "$before" || fail "a press on Game opened no menu"
   key "$1"
 }
 KEY_H=35
+eventually drawn notice_start || fail "the globe was not drawn: $(describe_picture "$work/notice_start.png")"
 open_game_menu_and $KEY_H
 notice_shown() { [ "$(grep -c ' Orbwire$' "$work/windows" 2>/dev/null)" -ge 2 ]; }
 listed() { rm -f "$work/windows"; send "windows $app_id $work/windows"; eventually test -e "$work/windows"; }

@@ -11,6 +11,7 @@
 #include "clock_wnd.h"
 #include "game_listener.h"
 #include "level_item_accessible.h"
+#include "level_names.h"
 #include "node_focus.h"
 #include "node_speech.h"
 #include "node.h"
@@ -22,11 +23,9 @@ struct GameAccessibility {
     Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
 };
 
-const char* LevelWord(int nLevel) {
-    static const char* const kNames[] = {QT_TRANSLATE_NOOP("GameAccessibility", "Easy"),
-                                         QT_TRANSLATE_NOOP("GameAccessibility", "Normal"),
-                                         QT_TRANSLATE_NOOP("GameAccessibility", "Hard")};
-    return nLevel >= 0 && nLevel < 3 ? kNames[nLevel] : QT_TRANSLATE_NOOP("GameAccessibility", "Unknown level");
+QString LevelWord(int nLevel) {
+    const QString strName = LevelName(nLevel);
+    return strName.isEmpty() ? GameAccessibility::tr("Unknown level") : strName;
 }
 
 QString NodeDescription(const CNode* pNode, bool bLocked) {
@@ -156,7 +155,7 @@ QString GlobeDescription(int nCursorNode) {
     for (int k = 0; k < g_nNodes; ++k)
         if (g_pNodes[k]->lit) ++nLit;
     QString str = GameAccessibility::tr("%1: %2 of %3 nodes lit")
-                      .arg(GameAccessibility::tr(LevelWord(g_nLevel)))
+                      .arg(LevelWord(g_nLevel))
                       .arg(nLit)
                       .arg(g_nNodes);
     if (nCursorNode >= 0 && nCursorNode < g_nNodes)

@@ -9,10 +9,10 @@
 #include "eye_space.h"
 #include "node.h"
 #include "node_speech.h"
+#include "view_box.h"
 
 namespace {
 
-constexpr int kViewSize = 400;
 constexpr int kMarkerSize = 12;  // the marker's box on screen, about
 
 EyePoint ShownEye(int k) {
@@ -42,7 +42,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const EyePoint p = ShownEye(m_k);
-        const QPoint centre(int((p.x + 1.1) / 2.2 * kViewSize), int(kViewSize - (p.y + 1.1) / 2.2 * kViewSize));
+        const QPoint centre(int(ViewX(p.x)), int(ViewY(p.y)));
         const QPoint topLeft = m_pView->mapToGlobal(centre - QPoint(kMarkerSize / 2, kMarkerSize / 2));
         // Orca takes two objects of one role, name and box for one and stays
         // quiet when the focus moves between them: a node's second twin is a
