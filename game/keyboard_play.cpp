@@ -25,6 +25,11 @@ constexpr double kFacingLimitDegrees = 40;
 constexpr double kFacingTargetDegrees = 20;
 // How far the globe may still have to turn when a held key acts again.
 constexpr double kRepeatSlackDegrees = 10;
+// A node nearer the rim than this (eye z; the globe's radius is 1) is seen
+// edge-on, its ring hanging off the outline. The game's rounded pi puts a
+// node meant to sit on the rim a hair to either side of it: both count the
+// same.
+constexpr double kRimDepth = 1e-3;
 
 bool Repeats(GameKey key) {
     return key != GameKey::TurnCW && key != GameKey::TurnCCW && key != GameKey::Lock;
@@ -55,10 +60,11 @@ double Along(int k, int q, const double mOrientation[16], double fArrowX, double
     return len == 0 ? 0 : (dx * fArrowX + dy * fArrowY) / len;
 }
 
-// Whether node q faces the viewer under mOrientation: its ring can be seen.
+// Whether node q faces the viewer under mOrientation, clear of the rim:
+// its ring can be seen.
 bool Faces(int q, const double mOrientation[16]) {
     const CNode* p = g_pNodes[q];
-    return ToEyeWith(mOrientation, p->x, p->y, p->z).z > 0;
+    return ToEyeWith(mOrientation, p->x, p->y, p->z).z > kRimDepth;
 }
 
 // The neighbour of node k whose direction on the screen is closest to the
@@ -142,7 +148,7 @@ void CKeyboardPlay::Act(GameKey key) {
     case GameKey::TurnCW: TurnCursorNode(&CNode::RotateCW); break;
     case GameKey::TurnCCW: TurnCursorNode(&CNode::RotateCCW); break;
     case GameKey::Lock:
-        BringCursorRound();
+        BringRound(m_nCursor);
         ToggleNodeLock(m_nCursor);
         Changed();
         TellLock(m_nCursor);
@@ -166,13 +172,13 @@ void CKeyboardPlay::ShowCursor() {
     }
     if (nBest < 0) return;
     m_nCursor = nBest;
-    BringCursorRound();
+    BringRound(m_nCursor);
     Changed();
     TellCursor();
 }
 
 void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
-    BringCursorRound();
+    BringRound(m_nCursor);
     if (IsNodeLocked(m_nCursor)) {
         GameListener().TurnRefused(m_host.Widget(), m_nCursor);
         return;
@@ -187,22 +193,26 @@ void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
 // none lies that way (only at the rim) leaves the cursor where it is.
 void CKeyboardPlay::MoveCursor(GameKey key, double fArrowX, double fArrowY) {
     int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
-    // During a glide the choice is made on the globe as it will be; when the
-    // ring would then be seen to jump against the arrow on the globe as it
-    // is, or go behind it, the picture on screen decides instead; when no
-    // neighbour in sight lies the arrow's way, the arrow waits for the globe
-    // to stop, unless another key comes first: nothing piles up.
-    if (nBest >= 0 && m_glide.Running() &&
+    // The choice is made on the globe as it will be. The ring's move is seen
+    // first on the globe as it is, gliding or still; when the ring would then
+    // be seen to jump against the arrow, or go onto the rim or behind it, the
+    // picture on screen decides instead. When no neighbour in sight lies the
+    // arrow's way, the arrow waits for the globe to stop, unless another key
+    // comes first: nothing piles up. A still globe first turns to bring round
+    // the node the arrow points at, so that the wait ends with it in sight.
+    if (nBest >= 0 &&
         (!Faces(nBest, g_mOrientation) || Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)) {
+        const int nOutOfSight = nBest;
         nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY, true);
         if (nBest < 0) {
             m_waitingArrow = key;
+            if (!m_glide.Running()) BringRound(nOutOfSight);
             return;
         }
     }
     if (nBest >= 0) m_nCursor = nBest;
     m_glide.HoldForOneFrame();
-    BringCursorRound();
+    BringRound(m_nCursor);
     Changed();
     TellCursor();
 }
@@ -238,8 +248,8 @@ double CKeyboardPlay::NodeDegreesFromSight(int k) const {
     return DegreesFromSight(NodeEye(m_glide, k));
 }
 
-void CKeyboardPlay::BringCursorRound() {
-    const EyePoint p = NodeEye(m_glide, m_nCursor);
+void CKeyboardPlay::BringRound(int k) {
+    const EyePoint p = NodeEye(m_glide, k);
     const double fAngle = DegreesFromSight(p);
     if (fAngle <= kFacingLimitDegrees) return;
     // Turning about p x (0, 0, 1) carries p toward the viewer.

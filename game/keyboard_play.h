@@ -63,7 +63,9 @@ private:
     void MoveCursor(GameKey key, double fArrowX, double fArrowY);
     void TurnGlobeStep(double fAxisX, double fAxisY);
     void KeepCursorInView();
-    void BringCursorRound();
+    // Node k further than the facing limit from the line of sight is brought
+    // round, the globe gliding from where it is heading.
+    void BringRound(int k);
     bool GlideBy(double fDegrees, double ax, double ay);
     double NodeDegreesFromSight(int k) const;
     void Changed();
