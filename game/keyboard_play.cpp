@@ -128,6 +128,7 @@ bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
 
 void CKeyboardPlay::Act(GameKey key) {
     m_waitingArrow = GameKey::None;  // a later key takes the place of an arrow that waits
+    m_nWaitingNode = -1;
     switch (key) {
     case GameKey::GlobeLeft: TurnGlobeStep(0, -1); return;
     case GameKey::GlobeRight: TurnGlobeStep(0, 1); return;
@@ -194,23 +195,32 @@ void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
 void CKeyboardPlay::MoveCursor(GameKey key, double fArrowX, double fArrowY) {
     int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
     // The choice is made on the globe as it will be. The ring's move is seen
-    // first on the globe as it is, gliding or still; when the ring would then
-    // be seen to jump against the arrow, or go onto the rim or behind it, the
-    // picture on screen decides instead. When no neighbour in sight lies the
-    // arrow's way, the arrow waits for the globe to stop, unless another key
-    // comes first: nothing piles up. A still globe first turns to bring round
-    // the node the arrow points at, so that the wait ends with it in sight.
-    if (nBest >= 0 &&
+    // first on the globe as it is, gliding or still; a node on the rim or
+    // behind it of a still globe is brought round first, and the ring moves
+    // onto it once the globe stops. During a glide, when the ring would be
+    // seen to jump against the arrow, or go onto the rim or behind it, the
+    // picture on screen decides instead; when no neighbour in sight lies the
+    // arrow's way, the arrow waits for the globe to stop. Another key before
+    // the stop takes the place of a waiting arrow: nothing piles up.
+    if (nBest >= 0 && !m_glide.Running() && !Faces(nBest, g_mOrientation)) {
+        m_waitingArrow = key;
+        m_nWaitingNode = nBest;
+        BringRound(nBest);
+        return;
+    }
+    if (nBest >= 0 && m_glide.Running() &&
         (!Faces(nBest, g_mOrientation) || Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)) {
-        const int nOutOfSight = nBest;
         nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY, true);
         if (nBest < 0) {
             m_waitingArrow = key;
-            if (!m_glide.Running()) BringRound(nOutOfSight);
             return;
         }
     }
     if (nBest >= 0) m_nCursor = nBest;
+    ShowCursorMoved();
+}
+
+void CKeyboardPlay::ShowCursorMoved() {
     m_glide.HoldForOneFrame();
     BringRound(m_nCursor);
     Changed();
@@ -291,12 +301,20 @@ void CKeyboardPlay::OnFrame() {
     m_glide.StepForFrame();
     if (m_glide.Running() || m_waitingArrow == GameKey::None) return;
     const GameKey key = m_waitingArrow;
+    const int nNode = m_nWaitingNode;
     m_waitingArrow = GameKey::None;
-    Act(key);
+    m_nWaitingNode = -1;
+    if (nNode < 0) {
+        Act(key);
+        return;
+    }
+    m_nCursor = nNode;
+    ShowCursorMoved();
 }
 
 void CKeyboardPlay::Reset() {
     m_waitingArrow = GameKey::None;
+    m_nWaitingNode = -1;
     m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();
