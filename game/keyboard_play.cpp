@@ -25,6 +25,11 @@ constexpr double kFacingLimitDegrees = 40;
 constexpr double kFacingTargetDegrees = 20;
 // How far the globe may still have to turn when a held key acts again.
 constexpr double kRepeatSlackDegrees = 10;
+// A node nearer the rim than this (eye z; the globe's radius is 1) is seen
+// edge-on, its ring hanging off the outline. The game's rounded pi puts a
+// node meant to sit on the rim a hair to either side of it: both count the
+// same.
+constexpr double kRimDepth = 1e-3;
 
 bool Repeats(GameKey key) {
     return key != GameKey::TurnCW && key != GameKey::TurnCCW && key != GameKey::Lock;
@@ -55,10 +60,11 @@ double Along(int k, int q, const double mOrientation[16], double fArrowX, double
     return len == 0 ? 0 : (dx * fArrowX + dy * fArrowY) / len;
 }
 
-// Whether node q faces the viewer under mOrientation: its ring can be seen.
+// Whether node q faces the viewer under mOrientation, clear of the rim:
+// its ring can be seen.
 bool Faces(int q, const double mOrientation[16]) {
     const CNode* p = g_pNodes[q];
-    return ToEyeWith(mOrientation, p->x, p->y, p->z).z > 0;
+    return ToEyeWith(mOrientation, p->x, p->y, p->z).z > kRimDepth;
 }
 
 // The neighbour of node k whose direction on the screen is closest to the
@@ -122,6 +128,7 @@ bool CKeyboardPlay::OnKeyDown(const QKeyEvent& event) {
 
 void CKeyboardPlay::Act(GameKey key) {
     m_waitingArrow = GameKey::None;  // a later key takes the place of an arrow that waits
+    m_nWaitingNode = -1;
     switch (key) {
     case GameKey::GlobeLeft: TurnGlobeStep(0, -1); return;
     case GameKey::GlobeRight: TurnGlobeStep(0, 1); return;
@@ -142,7 +149,7 @@ void CKeyboardPlay::Act(GameKey key) {
     case GameKey::TurnCW: TurnCursorNode(&CNode::RotateCW); break;
     case GameKey::TurnCCW: TurnCursorNode(&CNode::RotateCCW); break;
     case GameKey::Lock:
-        BringCursorRound();
+        BringRound(m_nCursor);
         ToggleNodeLock(m_nCursor);
         Changed();
         TellLock(m_nCursor);
@@ -166,13 +173,13 @@ void CKeyboardPlay::ShowCursor() {
     }
     if (nBest < 0) return;
     m_nCursor = nBest;
-    BringCursorRound();
+    BringRound(m_nCursor);
     Changed();
     TellCursor();
 }
 
 void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
-    BringCursorRound();
+    BringRound(m_nCursor);
     if (IsNodeLocked(m_nCursor)) {
         GameListener().TurnRefused(m_host.Widget(), m_nCursor);
         return;
@@ -187,11 +194,20 @@ void CKeyboardPlay::TurnCursorNode(void (CNode::*pfnTurn)()) {
 // none lies that way (only at the rim) leaves the cursor where it is.
 void CKeyboardPlay::MoveCursor(GameKey key, double fArrowX, double fArrowY) {
     int nBest = NeighbourToward(m_nCursor, m_glide.Heading(), fArrowX, fArrowY);
-    // During a glide the choice is made on the globe as it will be; when the
-    // ring would then be seen to jump against the arrow on the globe as it
-    // is, or go behind it, the picture on screen decides instead; when no
-    // neighbour in sight lies the arrow's way, the arrow waits for the globe
-    // to stop, unless another key comes first: nothing piles up.
+    // The choice is made on the globe as it will be. The ring's move is seen
+    // first on the globe as it is, gliding or still; a node on the rim or
+    // behind it of a still globe is brought round first, and the ring moves
+    // onto it once the globe stops. During a glide, when the ring would be
+    // seen to jump against the arrow, or go onto the rim or behind it, the
+    // picture on screen decides instead; when no neighbour in sight lies the
+    // arrow's way, the arrow waits for the globe to stop. Another key before
+    // the stop takes the place of a waiting arrow: nothing piles up.
+    if (nBest >= 0 && !m_glide.Running() && !Faces(nBest, g_mOrientation)) {
+        m_waitingArrow = key;
+        m_nWaitingNode = nBest;
+        BringRound(nBest);
+        return;
+    }
     if (nBest >= 0 && m_glide.Running() &&
         (!Faces(nBest, g_mOrientation) || Along(m_nCursor, nBest, g_mOrientation, fArrowX, fArrowY) <= 0)) {
         nBest = NeighbourToward(m_nCursor, g_mOrientation, fArrowX, fArrowY, true);
@@ -201,8 +217,12 @@ void CKeyboardPlay::MoveCursor(GameKey key, double fArrowX, double fArrowY) {
         }
     }
     if (nBest >= 0) m_nCursor = nBest;
+    ShowCursorMoved();
+}
+
+void CKeyboardPlay::ShowCursorMoved() {
     m_glide.HoldForOneFrame();
-    BringCursorRound();
+    BringRound(m_nCursor);
     Changed();
     TellCursor();
 }
@@ -238,8 +258,8 @@ double CKeyboardPlay::NodeDegreesFromSight(int k) const {
     return DegreesFromSight(NodeEye(m_glide, k));
 }
 
-void CKeyboardPlay::BringCursorRound() {
-    const EyePoint p = NodeEye(m_glide, m_nCursor);
+void CKeyboardPlay::BringRound(int k) {
+    const EyePoint p = NodeEye(m_glide, k);
     const double fAngle = DegreesFromSight(p);
     if (fAngle <= kFacingLimitDegrees) return;
     // Turning about p x (0, 0, 1) carries p toward the viewer.
@@ -281,12 +301,20 @@ void CKeyboardPlay::OnFrame() {
     m_glide.StepForFrame();
     if (m_glide.Running() || m_waitingArrow == GameKey::None) return;
     const GameKey key = m_waitingArrow;
+    const int nNode = m_nWaitingNode;
     m_waitingArrow = GameKey::None;
-    Act(key);
+    m_nWaitingNode = -1;
+    if (nNode < 0) {
+        Act(key);
+        return;
+    }
+    m_nCursor = nNode;
+    ShowCursorMoved();
 }
 
 void CKeyboardPlay::Reset() {
     m_waitingArrow = GameKey::None;
+    m_nWaitingNode = -1;
     m_glide.Stop();
     m_nCursor = -1;
     ClearNodeLocks();

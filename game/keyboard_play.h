@@ -61,9 +61,12 @@ private:
     void Act(GameKey key);
     void ShowCursor();
     void MoveCursor(GameKey key, double fArrowX, double fArrowY);
+    void ShowCursorMoved();  // the ring's new place, seen before the globe turns on
     void TurnGlobeStep(double fAxisX, double fAxisY);
     void KeepCursorInView();
-    void BringCursorRound();
+    // Node k further than the facing limit from the line of sight is brought
+    // round, the globe gliding from where it is heading.
+    void BringRound(int k);
     bool GlideBy(double fDegrees, double ax, double ay);
     double NodeDegreesFromSight(int k) const;
     void Changed();
@@ -75,4 +78,5 @@ private:
     CGlobeGlide m_glide;
     int m_nCursor = -1;
     GameKey m_waitingArrow = GameKey::None;  // acts once the glide ends
+    int m_nWaitingNode = -1;                   // where it puts the ring; -1: chosen then
 };

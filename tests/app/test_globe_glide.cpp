@@ -23,6 +23,18 @@ double DegreesFromSight(const EyePoint& p) {
 
 std::vector<double> Orientation() { return {g_mOrientation, g_mOrientation + 16}; }
 
+// A node this near the rim (eye z, the globe's radius 1) is seen edge-on.
+constexpr double kRimDepth = 1e-3;
+
+// The globe turned about +y alone, as a new puzzle's random yaw turns it.
+void StartAtYaw(int nDegrees) {
+    double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    CGLBracket gl;
+    ASSERT_TRUE(gl);
+    TurnMatrix(m, nDegrees, 0, 1, 0);
+    std::copy(m, m + 16, g_mOrientation);
+}
+
 struct Arrow {
     int nKey;
     double x, y;  // its direction on the screen, y up
@@ -144,45 +156,52 @@ TEST_F(GlobeGlide, HeldArrowsWalkOnWithoutFallingBehind) {
 
 // Arrows pressed fast, each a few frames after the last, while the globe is
 // still turning: every frame in which the ring moves shows it going the way
-// of the last arrow pressed, onto a node facing the viewer. An arrow with
-// no such node in sight waits for the globe to stop, then moves the ring.
+// of the last arrow pressed, onto a node facing the viewer clear of the rim.
+// An arrow with no such node in sight waits for the globe to stop, then
+// moves the ring. From each start yaw: at 108 and 144 degrees the first
+// arrow, on the still globe, points at a node on the rim, which the game's
+// rounded pi puts a hair behind it or before it; 125 has no node there.
 TEST_F(GlobeGlide, FastArrowsDuringAGlideMoveTheRingTheArrowsWayInSight) {
     const ScreenPacedGlides screen;
-    std::mt19937 random(2024);
-    Level(0);  // every move on Easy turns the globe
-    PressAndShowOneFrame(Qt::Key_Up);
-    PlayOut();
-    int nRingMoves = 0, nAgainst = 0, nBehind = 0, nAfterTheGlide = 0;
-    int nShown = View()->KeyboardPlay().CursorNode();  // the ring's node in the last frame
-    std::vector<double> shown = Orientation();         // and the globe's orientation there
-    for (int i = 0; i < 300; ++i) {
-        const Arrow& arrow = kArrows[random() % 4];
-        QTest::keyClick(View(), Qt::Key(arrow.nKey));
-        // 33 to 67 ms on a 60 Hz screen, then 217 to 250 ms: each other arrow
-        // comes while the globe turns, and the frames after it see the end.
-        const int nFrames = i % 2 ? 13 + random() % 3 : 2 + random() % 3;
-        for (int f = 0; f < nFrames; ++f) {
-            View()->repaint();
-            const int nTo = View()->KeyboardPlay().CursorNode();
-            if (nTo != nShown) {
-                ++nRingMoves;
-                if (f > 0) ++nAfterTheGlide;  // no key just before this frame
-                const EyePoint from = EyeOf(nShown, shown.data()), to = EyeOf(nTo, g_mOrientation);
-                if ((to.x - from.x) * arrow.x + (to.y - from.y) * arrow.y <= 0) ++nAgainst;
-                if (to.z <= 0) ++nBehind;
+    for (int nYaw : {108, 144, 125}) {
+        SCOPED_TRACE(nYaw);
+        std::mt19937 random(2024);
+        Level(0);  // every move on Easy turns the globe
+        StartAtYaw(nYaw);
+        PressAndShowOneFrame(Qt::Key_Up);
+        PlayOut();
+        int nRingMoves = 0, nAgainst = 0, nBehind = 0, nAfterTheGlide = 0;
+        int nShown = View()->KeyboardPlay().CursorNode();  // the ring's node in the last frame
+        std::vector<double> shown = Orientation();         // and the globe's orientation there
+        for (int i = 0; i < 300; ++i) {
+            const Arrow& arrow = kArrows[random() % 4];
+            QTest::keyClick(View(), Qt::Key(arrow.nKey));
+            // 33 to 67 ms on a 60 Hz screen, then 217 to 250 ms: each other arrow
+            // comes while the globe turns, and the frames after it see the end.
+            const int nFrames = i % 2 ? 13 + random() % 3 : 2 + random() % 3;
+            for (int f = 0; f < nFrames; ++f) {
+                View()->repaint();
+                const int nTo = View()->KeyboardPlay().CursorNode();
+                if (nTo != nShown) {
+                    ++nRingMoves;
+                    if (f > 0) ++nAfterTheGlide;  // no key just before this frame
+                    const EyePoint from = EyeOf(nShown, shown.data()), to = EyeOf(nTo, g_mOrientation);
+                    if ((to.x - from.x) * arrow.x + (to.y - from.y) * arrow.y <= 0) ++nAgainst;
+                    if (to.z <= kRimDepth) ++nBehind;
+                }
+                nShown = nTo;
+                shown = Orientation();
             }
-            nShown = nTo;
-            shown = Orientation();
         }
+        PlayOut();
+        std::cout << "Easy from yaw " << nYaw << ", fast arrows: " << nRingMoves << " ring moves, " << nAfterTheGlide
+                  << " of them once the globe stopped; against the arrow " << nAgainst
+                  << ", on the rim or behind the globe " << nBehind << "\n";
+        EXPECT_GT(nRingMoves, 200);
+        EXPECT_GT(nAfterTheGlide, 0);
+        EXPECT_EQ(nAgainst, 0);
+        EXPECT_EQ(nBehind, 0);
     }
-    PlayOut();
-    std::cout << "Easy, fast arrows: " << nRingMoves << " ring moves, " << nAfterTheGlide
-              << " of them once the globe stopped; against the arrow " << nAgainst << ", behind the globe " << nBehind
-              << "\n";
-    EXPECT_GT(nRingMoves, 200);
-    EXPECT_GT(nAfterTheGlide, 0);
-    EXPECT_EQ(nAgainst, 0);
-    EXPECT_EQ(nBehind, 0);
 }
 
 // A turn is seen over several frames, each a part of it, and what each
