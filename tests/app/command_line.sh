@@ -129,7 +129,8 @@ says() {
 
 # In the player's language, chosen as the game chooses it, though no
 # locale of that language is installed.
-for locale in "LANGUAGE=de" "LANG=en_US.UTF-8 LANGUAGE=de"; do
+# Codes the game has no texts for (xx, yy, zh-TW) are passed over.
+for locale in "LANGUAGE=de" "LANG=en_US.UTF-8 LANGUAGE=de" "LANGUAGE=xx:de" "LANG=C.UTF-8 LANGUAGE=xx:yy:zh_TW:de"; do
   says "help in German" "Aufruf: orbwire [Qt-Optionen]
         orbwire --help | --version
   Umschalt+Leertaste, Rücktaste  ihn gegen den Uhrzeigersinn drehen

@@ -43,6 +43,11 @@ TEST(Translations, ChosenFromThePlayersLanguagesEnglishEndingTheSearch) {
         {{"de-DE", "de"}, "de"},           {{"de-AT"}, "de"},
         {{"pt-BR"}, "pt_BR"},              {{"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
         {{"ja"}, "ja"},                    {{"xx", "fr"}, "fr"},
+        // As Qt lists LANGUAGE=xx:de and xx:yy:de.
+        {{"xx", "C", "de", "de-Latn-DE", "de-DE"}, "de"},
+        {{"xx", "C", "yy", "C", "de"}, "de"},
+        {{"zh-TW", "de"}, "de"},           {{"C", "de"}, ""},
+        {{"xx", "C", "C", "de"}, ""},      {{"xx", "POSIX", "de"}, ""},
         {{"en-US", "de"}, ""},             {{"C"}, ""},
         {{"C.UTF-8", "de"}, ""},           {{"POSIX"}, ""},
         {{"zh-TW"}, ""},                   {{"xx"}, ""},
