@@ -1,6 +1,7 @@
 #include "display_check.h"
 
 #include "bounded_ask.h"
+#include "runtime_library.h"
 #include "translations.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QtGlobal>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,24 +18,7 @@
 
 namespace {
 
-// The client libraries are opened at run time: Qt's own platform plugins
-// load them the same way, and the game needs no link to either.
-class Library {
-public:
-    explicit Library(const char* szName) : m_p(::dlopen(szName, RTLD_LAZY | RTLD_LOCAL)) {}
-    ~Library() {
-        if (m_p) ::dlclose(m_p);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    template <typename F>
-    F* Function(const char* szName) const {
-        return m_p ? reinterpret_cast<F*>(::dlsym(m_p, szName)) : nullptr;
-    }
-
-private:
-    void* m_p;
-};
+using Library = RuntimeLibrary;
 
 struct Answer {
     bool bAnswers;

@@ -3,12 +3,16 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "puzzle_app.h"
+#include "players_environment.h"
+#include "runtime_folder_notice.h"
 #include "screen_reader_reach.h"
+#include "session_bus.h"
 #include "shader_cache.h"
 #include "translations.h"
 #include "utf8_locale.h"
 
 int main(int argc, char** argv) {
+    KeepPlayersEnvironment();
     UseUtf8CharacterType();
     // Answered before any window system is opened, so they work anywhere.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: %s\n", strLine.arg(QString::fromStdString(*problem)).toLocal8Bit().constData());
         return 1;
     }
+    StartNoSessionBus();
+    DropRuntimeFolderNotice();
     StayReachableByScreenReaders();
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);

@@ -18,7 +18,7 @@ test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick
            desktop-file-utils appstream python3 man-db weston lintian
            libgtk-3-bin bubblewrap locales
            openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-           python3-pyatspi libglib2.0-bin dbus-daemon fonts-noto-cjk procps)
+           python3-pyatspi libglib2.0-bin dbus-daemon dbus-x11 fonts-noto-cjk procps)
 
 case $mode in
   run) want=("${run_pkgs[@]}") ;;
