@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "display_check.h"
 #include "runtime_library.h"
 
 namespace {
@@ -21,9 +22,11 @@ bool HasSessionBus() {
     return strRuntime.startsWith(QLatin1Char('/')) && QFileInfo(strRuntime + QLatin1String("/bus")).exists();
 }
 
-// The AT_SPI_BUS property of the default screen's root window, or nothing.
+// The AT_SPI_BUS property of the display's screen's root window, or nothing.
 QByteArray PublishedAccessibilityBus() {
-    const QByteArray display = qgetenv("DISPLAY");
+    // A server that takes connections and never answers would hold the
+    // start: only one that answered the display check is asked.
+    const QByteArray display = AnsweringX11Display();
     if (display.isEmpty()) return {};
     const RuntimeLibrary xcb("libxcb.so.1");
     struct InternCookie { unsigned int n; };

@@ -223,6 +223,14 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <source>cannot open a display: %1</source>
         <translation>nelze otevřít displej: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>displej zadaný volbou -display je prázdný</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X server na %1 nemá obrazovku %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
         <source>cannot open a display: %1</source>
         <translation>kann keine Anzeige öffnen: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>die mit -display angegebene Anzeige ist leer</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>der X-Server unter %1 hat keinen Bildschirm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <source>cannot open a display: %1</source>
         <translation>no se puede abrir una pantalla: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>la pantalla indicada con -display está vacía</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>el servidor X en %1 no tiene la pantalla %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <source>cannot open a display: %1</source>
         <translation>impossible d’ouvrir un affichage : %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>l’écran indiqué avec -display est vide</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>le serveur X sur %1 n’a pas d’écran %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <source>cannot open a display: %1</source>
         <translation>impossibile aprire un display: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>lo schermo indicato con -display è vuoto</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>il server X su %1 non ha lo schermo %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>ディスプレイを開けません: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display で指定したディスプレイが空です</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 の X サーバーには画面 %2 がありません</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

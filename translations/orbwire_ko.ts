@@ -223,6 +223,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>디스플레이를 열 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display로 지정한 디스플레이가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1의 X 서버에는 화면 %2이(가) 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

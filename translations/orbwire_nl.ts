@@ -223,6 +223,14 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
         <source>cannot open a display: %1</source>
         <translation>kan geen beeldscherm openen: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>het met -display opgegeven scherm is leeg</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>de X-server op %1 heeft geen scherm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <source>cannot open a display: %1</source>
         <translation>nie można otworzyć ekranu: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>ekran podany opcją -display jest pusty</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>serwer X pod %1 nie ma ekranu %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <source>cannot open a display: %1</source>
         <translation>não foi possível abrir uma tela: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>a tela indicada com -display está vazia</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>o servidor X em %1 não tem a tela %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

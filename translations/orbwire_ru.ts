@@ -223,6 +223,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>не удаётся открыть дисплей: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>дисплей, заданный параметром -display, пуст</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>у X-сервера на %1 нет экрана %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <source>cannot open a display: %1</source>
         <translation>kan inte öppna en skärm: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>skärmen som angavs med -display är tom</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X-servern på %1 har ingen skärm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

@@ -223,6 +223,14 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
         <source>cannot open a display: %1</source>
         <translation>ekran açılamıyor: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display ile verilen ekran boş</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 üzerindeki X sunucusunun %2 numaralı ekranı yok</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

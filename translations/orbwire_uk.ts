@@ -223,6 +223,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>не вдається відкрити дисплей: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>дисплей, заданий параметром -display, порожній</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X-сервер на %1 не має екрана %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>

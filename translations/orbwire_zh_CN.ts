@@ -223,6 +223,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>无法打开显示：%1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display 指定的显示为空</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 上的 X 服务器没有屏幕 %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
