@@ -5,6 +5,7 @@
 #include "puzzle_app.h"
 #include "players_environment.h"
 #include "runtime_folder_notice.h"
+#include "scale_check.h"
 #include "screen_reader_reach.h"
 #include "session_bus.h"
 #include "shader_cache.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         std::fprintf(answer->nStatus == 0 ? stdout : stderr, "%s\n", answer->strText.c_str());
         return answer->nStatus;
+    }
+    if (const auto problem = ScaleProblem()) {
+        std::fprintf(stderr, "orbwire: %s\n", problem->toLocal8Bit().constData());
+        return 1;
     }
     KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.

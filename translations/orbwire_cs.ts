@@ -434,6 +434,13 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 není měřítko, ve kterém lze hru zobrazit (%2 až %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

@@ -432,6 +432,13 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 ist kein Maßstab, in dem das Spiel gezeigt werden kann (%2 bis %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

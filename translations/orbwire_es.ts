@@ -432,6 +432,13 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 no es una escala a la que se pueda mostrar el juego (de %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

@@ -432,6 +432,13 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 n’est pas une échelle à laquelle le jeu peut s’afficher (de %2 à %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

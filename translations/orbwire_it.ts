@@ -432,6 +432,13 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 non è una scala a cui il gioco possa essere mostrato (da %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

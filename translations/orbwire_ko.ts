@@ -430,6 +430,13 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1은(는) 게임을 표시할 수 있는 배율이 아닙니다(%2~%3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

@@ -432,6 +432,13 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 is geen schaal waarop het spel getoond kan worden (%2 tot %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

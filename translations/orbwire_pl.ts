@@ -434,6 +434,13 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 nie jest skalą, w której można pokazać grę (od %2 do %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

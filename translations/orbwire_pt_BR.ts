@@ -432,6 +432,13 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 não é uma escala em que o jogo possa ser mostrado (de %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

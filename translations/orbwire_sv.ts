@@ -432,6 +432,13 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 är ingen skala som spelet kan visas i (%2 till %3)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>

@@ -430,6 +430,13 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
     </message>
 </context>
 <context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 oyunun gösterilebileceği bir ölçek değil (%2 ile %3 arası)</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Minimize</source>
