@@ -20,10 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(answer->nStatus == 0 ? stdout : stderr, "%s\n", answer->strText.c_str());
         return answer->nStatus;
     }
-    if (const auto problem = ScaleProblem()) {
-        std::fprintf(stderr, "orbwire: %s\n", problem->toLocal8Bit().constData());
-        return 1;
-    }
+    if (!UseScaleFactor()) return 1;
     KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
     if (const auto problem = DisplayProblem(argc, argv)) {

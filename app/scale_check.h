@@ -1,11 +1,18 @@
 #pragma once
 // QT_SCALE_FACTOR as the player set it, checked before Qt reads it: Qt
 // takes any number, and 0, a negative one, NaN or a huge one leave a
-// process with no window to see, or one larger than any screen.
+// process with no window to see, or one larger than any screen. Below 1
+// Qt shrinks the window but still draws its widgets at 1: the window would
+// show the top-left of the game only.
 #include <QString>
 
-#include <optional>
+struct ScaleVerdict {
+    enum Kind { Usable, Unusable, BelowOne } kind;
+    QString strLine;  // what the player is told, where not Usable
+};
 
-// Nothing when the variable is unset, empty or a scale the game can be
-// drawn at; otherwise the line that says so.
-std::optional<QString> ScaleProblem();
+ScaleVerdict CheckScaleFactor();
+
+// The verdict carried out: the line said, and a scale below 1 left to
+// Qt's own 1. False where the game cannot start.
+bool UseScaleFactor();

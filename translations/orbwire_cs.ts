@@ -439,6 +439,10 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 není měřítko, ve kterém lze hru zobrazit (%2 až %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 je menší než 1, v čemž Qt kreslit neumí: hra se zobrazí v měřítku 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

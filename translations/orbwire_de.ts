@@ -437,6 +437,10 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 ist kein Maßstab, in dem das Spiel gezeigt werden kann (%2 bis %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 ist kleiner als 1, darin kann Qt nicht zeichnen: das Spiel wird in 1 gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -437,6 +437,10 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 no es una escala a la que se pueda mostrar el juego (de %2 a %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 es menor que 1, escala a la que Qt no puede dibujar: el juego se muestra a 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -437,6 +437,10 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 n’est pas une échelle à laquelle le jeu peut s’afficher (de %2 à %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 est inférieur à 1, échelle où Qt ne sait pas dessiner : le jeu s’affiche à 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -437,6 +437,10 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 non è una scala a cui il gioco possa essere mostrato (da %2 a %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 è minore di 1, scala in cui Qt non sa disegnare: il gioco è mostrato a 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

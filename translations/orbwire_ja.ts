@@ -435,6 +435,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 はゲームを表示できる倍率ではありません（%2～%3）</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 は 1 未満で、Qt はこの倍率で描画できません。ゲームは倍率 1 で表示されます</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

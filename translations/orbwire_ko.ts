@@ -435,6 +435,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1은(는) 게임을 표시할 수 있는 배율이 아닙니다(%2~%3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1은(는) 1보다 작아 Qt가 그릴 수 없습니다. 게임은 배율 1로 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

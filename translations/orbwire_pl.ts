@@ -439,6 +439,10 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 nie jest skalą, w której można pokazać grę (od %2 do %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 jest mniejszy niż 1, w tej skali Qt nie umie rysować: gra jest pokazana w skali 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -437,6 +437,10 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 não é uma escala em que o jogo possa ser mostrado (de %2 a %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 é menor que 1, escala em que o Qt não consegue desenhar: o jogo é mostrado em 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -437,6 +437,10 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 är ingen skala som spelet kan visas i (%2 till %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 är mindre än 1, där Qt inte kan rita: spelet visas i skala 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -435,6 +435,10 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 oyunun gösterilebileceği bir ölçek değil (%2 ile %3 arası)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 1’den küçük, Qt bu ölçekte çizemez: oyun 1 ölçeğinde gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -439,6 +439,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 — не масштаб, у якому можна показати гру (від %2 до %3)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 менший за 1, у такому масштабі Qt малювати не вміє: гру показано в масштабі 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -435,6 +435,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
         <translation>QT_SCALE_FACTOR=%1 不是可以显示游戏的缩放比例（%2 到 %3）</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 小于 1，Qt 无法以此比例绘制：游戏以 1 显示</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
