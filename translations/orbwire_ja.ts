@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>左クリック: 時計回りに回転
 右クリック: 反時計回りに回転
 
-最新版はゲームのホームページ
-でご確認ください。</translation>
+更新はホームページでご確認ください</translation>
     </message>
     <message>
         <source>About</source>

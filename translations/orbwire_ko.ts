@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>왼쪽 클릭: 시계 방향으로 회전
 오른쪽 클릭: 시계 반대 방향으로 회전
 
-업데이트는 게임 홈페이지에서
-확인하십시오.</translation>
+업데이트는 홈페이지에서 확인하세요.</translation>
     </message>
     <message>
         <source>About</source>

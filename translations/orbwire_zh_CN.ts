@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>左键单击：顺时针旋转；
 右键单击：逆时针旋转。
 
-请访问游戏主页
-获取可能的更新。</translation>
+更新请访问游戏主页。</translation>
     </message>
     <message>
         <source>About</source>
