@@ -4,7 +4,8 @@
 // whole inside its control, measured as the control lays it out and by the
 // ink Qt draws it with (fallback fonts included), and their captions whole
 // in a title bar, with the fonts a desktop of that language has and, for
-// Japanese, Korean and Chinese, with a Latin desktop font and its fallbacks.
+// Japanese, Korean and Chinese, with a Latin desktop font and its fallbacks;
+// the captions also in the game's own title bar.
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,8 +19,10 @@
 
 #include "about_dialog.h"
 #include "app_fixture.h"
+#include "own_frame.h"
 #include "score_dialog.h"
 #include "static_text.h"
+#include "title_bar.h"
 #include "translations.h"
 
 namespace {
@@ -289,6 +292,26 @@ void ExpectTitleFits(const QWidget& window) {
     ExpectInkInside(window, font, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, option.text);
 }
 
+// The caption whole in the game's own title bar (Wayland without the
+// compositor's frames): not shortened with an ellipsis, its ink inside the
+// room between the icon and the boxes. The bar pads its boxes evenly, and
+// its icon is as high as the bar less that padding.
+void ExpectOwnTitleFits(QWidget& window) {
+    OwnFrame* pFrame = OwnFrame::Dress(&window);
+    window.show();  // the bar lays out its boxes at its width
+    Settle();
+    const TitleBar* pBar = pFrame->Bar();
+    const int nPadding = (pBar->height() - pBar->CloseBox()->height()) / 2;
+    int nBoxes = pBar->CloseBox()->x();
+    if (pBar->MinimizeBox()) nBoxes = std::min(nBoxes, pBar->MinimizeBox()->x());
+    const QRect room(pBar->height(), 0, nBoxes - nPadding - pBar->height(), pBar->height());
+    const QString strTitle = window.windowTitle();
+    SCOPED_TRACE("drawn: the own title bar's " + strTitle.toStdString());
+    EXPECT_EQ(pBar->fontMetrics().elidedText(strTitle, Qt::ElideRight, room.width()), strTitle);
+    ExpectInkInside(*pBar, pBar->font(), room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strTitle);
+    window.hide();
+}
+
 TEST_P(InLanguage, AboutBoxTextsFitTheirControls) {
     CAboutDialog about(Frame());
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed size";
@@ -297,6 +320,7 @@ TEST_P(InLanguage, AboutBoxTextsFitTheirControls) {
     }
     ExpectLabelsFit(about);
     ExpectTitleFits(about);
+    ExpectOwnTitleFits(about);
 }
 
 class OpenedScores : public CScoreDialog {
@@ -323,6 +347,7 @@ TEST_P(InLanguage, CongratulationsTextsFitTheirControlsAtEveryLevel) {
         }
         ExpectLabelsFit(scores);
         ExpectTitleFits(scores);
+        ExpectOwnTitleFits(scores);
     }
 }
 
