@@ -35,11 +35,43 @@ ScaleVerdict CheckScaleFactor() {
     return {ScaleVerdict::Usable, {}};
 }
 
+namespace {
+
+// A screen's own factor ("0.5", or "HDMI-1=0.5", one a screen, separated
+// by ';') below 1 shrinks the window just the same.
+ScaleVerdict CheckScreenScaleFactors() {
+    const QString strValue = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+    for (const QString& strEntry : strValue.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        bool bNumber = false;
+        const double dScale = QLocale::c().toDouble(strEntry.section(QLatin1Char('='), -1).trimmed(), &bNumber);
+        if (bNumber && dScale < 1)
+            return {ScaleVerdict::BelowOne,
+                    EarlyTranslation("ScaleCheck", QT_TRANSLATE_NOOP("ScaleCheck", "QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1"))
+                        .arg(strValue)};
+    }
+    return {ScaleVerdict::Usable, {}};
+}
+
+void Say(const ScaleVerdict& verdict) {
+    std::fprintf(stderr, "orbwire: %s\n", verdict.strLine.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 bool UseScaleFactor() {
     const ScaleVerdict verdict = CheckScaleFactor();
-    if (verdict.kind == ScaleVerdict::Usable) return true;
-    std::fprintf(stderr, "orbwire: %s\n", verdict.strLine.toLocal8Bit().constData());
-    if (verdict.kind == ScaleVerdict::Unusable) return false;
-    qunsetenv("QT_SCALE_FACTOR");
+    if (verdict.kind == ScaleVerdict::Unusable) {
+        Say(verdict);
+        return false;
+    }
+    if (verdict.kind == ScaleVerdict::BelowOne) {
+        Say(verdict);
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    const ScaleVerdict screens = CheckScreenScaleFactors();
+    if (screens.kind == ScaleVerdict::BelowOne) {
+        Say(screens);
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    }
     return true;
 }

@@ -14,5 +14,6 @@ struct ScaleVerdict {
 ScaleVerdict CheckScaleFactor();
 
 // The verdict carried out: the line said, and a scale below 1 left to
-// Qt's own 1. False where the game cannot start.
+// Qt's own 1, a screen's factor below 1 (QT_SCREEN_SCALE_FACTORS) too.
+// False where the game cannot start.
 bool UseScaleFactor();

@@ -443,6 +443,10 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 je menší než 1, v čemž Qt kreslit neumí: hra se zobrazí v měřítku 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 obsahuje měřítko menší než 1, v čemž Qt kreslit neumí: hra se zobrazí v měřítku 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -441,6 +441,10 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 ist kleiner als 1, darin kann Qt nicht zeichnen: das Spiel wird in 1 gezeigt</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 enthält einen Faktor kleiner als 1, darin kann Qt nicht zeichnen: das Spiel wird in 1 gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

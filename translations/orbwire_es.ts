@@ -441,6 +441,10 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 es menor que 1, escala a la que Qt no puede dibujar: el juego se muestra a 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 tiene un factor menor que 1, escala a la que Qt no puede dibujar: el juego se muestra a 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -441,6 +441,10 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 est inférieur à 1, échelle où Qt ne sait pas dessiner : le jeu s’affiche à 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 a un facteur inférieur à 1, échelle où Qt ne sait pas dessiner : le jeu s’affiche à 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

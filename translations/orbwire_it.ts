@@ -441,6 +441,10 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 è minore di 1, scala in cui Qt non sa disegnare: il gioco è mostrato a 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 ha un fattore minore di 1, scala in cui Qt non sa disegnare: il gioco è mostrato a 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

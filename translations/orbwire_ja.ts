@@ -438,6 +438,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 は 1 未満で、Qt はこの倍率で描画できません。ゲームは倍率 1 で表示されます</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 に 1 未満の倍率があり、Qt はこの倍率で描画できません。ゲームは倍率 1 で表示されます</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

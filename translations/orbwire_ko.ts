@@ -438,6 +438,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1은(는) 1보다 작아 Qt가 그릴 수 없습니다. 게임은 배율 1로 표시됩니다</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1에 1보다 작은 배율이 있어 Qt가 그릴 수 없습니다. 게임은 배율 1로 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

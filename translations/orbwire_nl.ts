@@ -441,6 +441,10 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 is kleiner dan 1, waarop Qt niet kan tekenen: het spel wordt op 1 getoond</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 heeft een factor kleiner dan 1, waarop Qt niet kan tekenen: het spel wordt op 1 getoond</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -443,6 +443,10 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 jest mniejszy niż 1, w tej skali Qt nie umie rysować: gra jest pokazana w skali 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 zawiera współczynnik mniejszy niż 1, w tej skali Qt nie umie rysować: gra jest pokazana w skali 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -441,6 +441,10 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 é menor que 1, escala em que o Qt não consegue desenhar: o jogo é mostrado em 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 tem um fator menor que 1, escala em que o Qt não consegue desenhar: o jogo é mostrado em 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

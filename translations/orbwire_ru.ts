@@ -443,6 +443,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 меньше 1, в таком масштабе Qt рисовать не умеет: игра показана в масштабе 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>в QT_SCREEN_SCALE_FACTORS=%1 есть множитель меньше 1, в таком масштабе Qt рисовать не умеет: игра показана в масштабе 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

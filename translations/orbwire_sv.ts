@@ -441,6 +441,10 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 är mindre än 1, där Qt inte kan rita: spelet visas i skala 1</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 har en faktor mindre än 1, där Qt inte kan rita: spelet visas i skala 1</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

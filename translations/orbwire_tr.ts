@@ -439,6 +439,10 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 1’den küçük, Qt bu ölçekte çizemez: oyun 1 ölçeğinde gösteriliyor</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 içinde 1’den küçük bir çarpan var, Qt bu ölçekte çizemez: oyun 1 ölçeğinde gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -438,6 +438,10 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
         <translation>QT_SCALE_FACTOR=%1 小于 1，Qt 无法以此比例绘制：游戏以 1 显示</translation>
     </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 中有小于 1 的比例，Qt 无法以此比例绘制：游戏以 1 显示</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -2,7 +2,7 @@
 # The real program at every QT_SCALE_FACTOR a player may set: the window is
 # the game's size at that scale and shows the whole picture with its clock.
 # Below 1, which Qt cannot draw at, the game says so in one line and is
-# shown at 1. Needs Xvfb, xdotool and ImageMagick; no window manager.
+# shown at 1; so is it where a screen's own factor is below 1. Needs Xvfb, xdotool and ImageMagick; no window manager.
 set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_scales.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
@@ -48,10 +48,14 @@ clock_shown() {
 }
 
 fail_count=0
-for scale in 0.5 0.75 1.25 1.5 2 3; do
+# QT_SCALE_FACTOR's values, then a screen's own factor below 1 (as
+# QT_SCREEN_SCALE_FACTORS gives one).
+for scale in 0.5 0.75 1.25 1.5 2 3 screen=0.5; do
+  variable=QT_SCALE_FACTOR
+  if [ "${scale#screen=}" != "$scale" ]; then variable=QT_SCREEN_SCALE_FACTORS scale=${scale#screen=}; fi
   shown=$(awk -v s="$scale" 'BEGIN { print (s < 1 ? 1 : s) }')
   env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-    QT_SCALE_FACTOR="$scale" "$game" 2>"$work/game.err" &
+    "$variable=$scale" "$game" 2>"$work/game.err" &
   game_pid=$!
   why=""
   if ! eventually drawn "$shown"; then
@@ -64,18 +68,21 @@ for scale in 0.5 0.75 1.25 1.5 2 3; do
   [ $((WIDTH - want)) -ge -1 ] && [ $((WIDTH - want)) -le 1 ] ||
     why+="${why:+; }the window is $WIDTH wide, not $want"
   expected_err=""
-  [ "$shown" != "$scale" ] &&
+  if [ "$shown" != "$scale" ] && [ "$variable" = QT_SCALE_FACTOR ]; then
     expected_err="orbwire: QT_SCALE_FACTOR=$scale is below 1, which Qt cannot draw at: the game is shown at 1"
+  elif [ "$shown" != "$scale" ]; then
+    expected_err="orbwire: QT_SCREEN_SCALE_FACTORS=$scale has a factor below 1, which Qt cannot draw at: the game is shown at 1"
+  fi
   [ "$(cat "$work/game.err")" = "$expected_err" ] || why+="${why:+; }said: $(head -n 3 "$work/game.err")"
-  cp "$work/screen.png" "$work/scale-$scale.png" 2>/dev/null
+  cp "$work/screen.png" "$work/$variable-$scale.png" 2>/dev/null
   kill "$game_pid" 2>/dev/null
   wait "$game_pid" 2>/dev/null
   game_pid=""
   if [ -n "$why" ]; then
-    echo "FAIL QT_SCALE_FACTOR=$scale: $why"
+    echo "FAIL $variable=$scale: $why"
     fail_count=$((fail_count + 1))
   else
-    echo "ok   QT_SCALE_FACTOR=$scale: a $WIDTH x $HEIGHT window, the whole globe and the clock"
+    echo "ok   $variable=$scale: a $WIDTH x $HEIGHT window, the whole globe and the clock"
   fi
 done
 [ "$fail_count" -eq 0 ]
