@@ -86,6 +86,8 @@ check() {
     if [ "$1" = -u ]; then unset+=(-u "$2"); shift 2; else assign+=("$1"); shift; fi
   done
   before=$(root_listing)
+  local buses_before
+  buses_before=$(pgrep -x 'dbus-launch|dbus-daemon')
   (cd "$work/cwd" && exec env -i PATH="$PATH" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
     QT_QPA_PLATFORM=xcb \
     ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
@@ -103,9 +105,12 @@ check() {
   wait "$game_pid" 2>/dev/null
   game_pid=""
   # Nothing of the game's outlives it: no session bus started for it
-  # (dbus-x11's autolaunch), found by the game's display in its environment.
+  # (dbus-x11's autolaunch), found among those started during the case by
+  # the game's display in its environment (one left by an earlier server of
+  # that number is not the game's).
   local left
   left=$(for pid in $(pgrep -x 'dbus-launch|dbus-daemon'); do
+           grep -qx "$pid" <<<"$buses_before" && continue
            tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=$display" && echo "$pid"
          done)
   if [ -n "$left" ]; then
