@@ -8,9 +8,10 @@
 namespace {
 
 // Copies of the strings: setenv and putenv may free or reuse the originals.
+// Kept to the very end: a program started from an exit path still gets them.
 std::vector<char*>& Kept() {
-    static std::vector<char*> entries;
-    return entries;
+    static auto* pEntries = new std::vector<char*>;
+    return *pEntries;
 }
 
 }  // namespace
