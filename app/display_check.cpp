@@ -1,6 +1,7 @@
 #include "display_check.h"
 
 #include "bounded_ask.h"
+#include "runtime_library.h"
 #include "translations.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QtGlobal>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,24 +18,7 @@
 
 namespace {
 
-// The client libraries are opened at run time, as Qt's own platform plugins
-// load them: the check asks only the one whose platform is tried.
-class Library {
-public:
-    explicit Library(const char* szName) : m_p(::dlopen(szName, RTLD_LAZY | RTLD_LOCAL)) {}
-    ~Library() {
-        if (m_p) ::dlclose(m_p);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    template <typename F>
-    F* Function(const char* szName) const {
-        return m_p ? reinterpret_cast<F*>(::dlsym(m_p, szName)) : nullptr;
-    }
-
-private:
-    void* m_p;
-};
+using Library = RuntimeLibrary;
 
 struct Answer {
     bool bAnswers;
@@ -52,12 +35,42 @@ std::string Said(const char* szText, const std::string& strWhat = {}) {
     return (strWhat.empty() ? strText : strText.arg(QString::fromStdString(strWhat))).toStdString();
 }
 
+std::string Said(const char* szText, const std::string& strWhat, int nWhich) {
+    return EarlyTranslation("DisplayCheck", szText).arg(QString::fromStdString(strWhat)).arg(nWhich).toStdString();
+}
+
+QByteArray g_x11Answered;  // the display name, once it answered
+
+struct X11Name {
+    QByteArray display;
+    bool bFromCommandLine;
+};
+
 // "-display NAME" on the command line, as Qt's X11 platform takes it, else
 // DISPLAY.
-QByteArray X11Display(int argc, char** argv) {
+X11Name X11Display(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) return argv[i + 1];
-    return qgetenv("DISPLAY");
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            return {argv[i + 1], true};
+    return {qgetenv("DISPLAY"), false};
+}
+
+// The screen a display name asks for ("host:0.2": screen 2) when the server
+// has no such screen, which Qt would only call a plugin that cannot load;
+// -1 when it has it or cannot be asked.
+int MissingScreen(const QByteArray& display) {
+    const Library xcb("libxcb.so.1");
+    auto* pConnect = xcb.Function<void*(const char*, int*)>("xcb_connect");
+    auto* pHasError = xcb.Function<int(void*)>("xcb_connection_has_error");
+    auto* pDisconnect = xcb.Function<void(void*)>("xcb_disconnect");
+    if (!pConnect || !pHasError || !pDisconnect) return -1;
+    // Asked for the screen number, libxcb checks the screen exists.
+    constexpr int kInvalidScreen = 6;  // XCB_CONN_CLOSED_INVALID_SCREEN
+    int nScreen = 0;
+    void* pConnection = pConnect(display.constData(), &nScreen);
+    const int nMissing = pConnection && pHasError(pConnection) == kInvalidScreen ? nScreen : -1;
+    if (pConnection) pDisconnect(pConnection);
+    return nMissing;
 }
 
 bool X11Answers(const QByteArray& display) {
@@ -75,11 +88,17 @@ bool X11Answers(const QByteArray& display) {
     return bAnswers;
 }
 
-Answer AskX11(const QByteArray& display) {
-    if (display.isEmpty()) return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "DISPLAY is not set"))};
+Answer AskX11(const X11Name& name) {
+    const QByteArray& display = name.display;
+    if (display.isEmpty())
+        return {false, name.bFromCommandLine ? Said(QT_TRANSLATE_NOOP("DisplayCheck", "the display given with -display is empty"))
+                                             : Said(QT_TRANSLATE_NOOP("DisplayCheck", "DISPLAY is not set"))};
     const std::string strAt = "DISPLAY=" + display.toStdString();
     switch (AskWithin(kAnswerSeconds, [&] { return X11Answers(display); })) {
     case Reply::Yes:
+        g_x11Answered = display;
+        if (const int nScreen = MissingScreen(display); nScreen >= 0)
+            return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "the X server at %1 has no screen %2"), strAt, nScreen)};
         return {true, {}};
     case Reply::Silent:
         return {false, Said(QT_TRANSLATE_NOOP("DisplayCheck", "the X server at %1 did not answer within 5 seconds"), strAt)};
@@ -261,6 +280,8 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
     }
     return Joined(reasons);
 }
+
+QByteArray AnsweringX11Display() { return g_x11Answered; }
 
 void WatchPlatformStart() { g_previousHandler = qInstallMessageHandler(ExitOnPlatformFailure); }
 

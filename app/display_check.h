@@ -2,6 +2,8 @@
 // Whether the window system Qt is about to use answers, asked before the
 // application object exists: Qt ends the process with an abort when its
 // platform cannot start, which a player sees as a crash.
+#include <QByteArray>
+
 #include <optional>
 #include <string>
 
@@ -12,6 +14,10 @@
 // A display that takes the connection and gives no answer within 5 seconds
 // counts as not answering.
 std::optional<std::string> DisplayProblem(int argc, char** argv);
+
+// The X display DisplayProblem found answering ("-display" or DISPLAY), or
+// an empty name: a server that answered will answer more questions.
+QByteArray AnsweringX11Display();
 
 // While the application object is made: a platform that fails anyway ends
 // the program with one line and status 1 instead of an abort.

@@ -4,19 +4,25 @@
 #include "display_check.h"
 #include "lost_display.h"
 #include "puzzle_app.h"
+#include "players_environment.h"
 #include "quit_signals.h"
+#include "runtime_folder_notice.h"
+#include "scale_check.h"
 #include "screen_reader_reach.h"
+#include "session_bus.h"
 #include "shader_cache.h"
 #include "translations.h"
 #include "utf8_locale.h"
 
 int main(int argc, char** argv) {
+    KeepPlayersEnvironment();
     UseUtf8CharacterType();
     // Answered before any window system is opened, so they work anywhere.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         std::fprintf(answer->nStatus == 0 ? stdout : stderr, "%s\n", answer->strText.c_str());
         return answer->nStatus;
     }
+    if (!UseScaleFactor()) return 1;
     KeepShaderCacheInPlayersFolders();
     // One clear line rather than Qt's abort when no window system answers.
     if (const auto problem = DisplayProblem(argc, argv)) {
@@ -24,6 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbwire: %s\n", strLine.arg(QString::fromStdString(*problem)).toLocal8Bit().constData());
         return 1;
     }
+    StartNoSessionBus();
+    DropRuntimeFolderNotice();
     StayReachableByScreenReaders();
     WatchPlatformStart();
     CPuzzleApp app(argc, argv);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "about_dialog.h"
+#include "centred_content.h"
 #include "commands.h"
 #include "game_accessibility.h"
 #include "game_icon.h"
@@ -25,8 +26,10 @@ namespace {
 
 // The view is 400 x 400 inside its one-pixel border, and the layout keeps
 // the window at exactly what they need (menu bar included), so no one can
-// resize it.
+// resize it; where a size is imposed all the same, the picture stays in
+// the middle.
 void FitFrameToPicture(CMainFrame* pFrame) {
+    CentreCentralWidget(pFrame);
     pFrame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     pFrame->adjustSize();
 }

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include "user_home.h"
 
@@ -29,12 +32,26 @@ QString MesaOwnCacheHome() {
     return QDir::cleanPath(UserDatabaseHome() + QLatin1String("/.cache"));
 }
 
+// Whether Mesa could make the folder: it exists, or the nearest folder
+// above it that does is ours to write in. Mesa says so on standard error
+// where it cannot.
+bool CanBeMade(const QString& strFolder) {
+    QString strPath = strFolder;
+    while (!QFileInfo::exists(strPath)) {
+        const QString strAbove = QFileInfo(strPath).path();
+        if (strAbove == strPath) return false;
+        strPath = strAbove;
+    }
+    const QFileInfo info(strPath);
+    return info.isDir() && ::access(QFile::encodeName(strPath).constData(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
 void KeepShaderCacheInPlayersFolders() {
     if (PlayerChoseShaderCache()) return;
     const QString strCacheHome = CacheHome();
-    if (strCacheHome.isEmpty()) {
+    if (strCacheHome.isEmpty() || !CanBeMade(strCacheHome)) {
         // The older name too, for the Mesa of older systems.
         qputenv("MESA_SHADER_CACHE_DISABLE", "true");
         qputenv("MESA_GLSL_CACHE_DISABLE", "true");

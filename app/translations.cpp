@@ -60,11 +60,19 @@ QStringList GameLanguages() {
 
 namespace {
 
+// Qt follows a code it does not know ("xx") with "C", its locale's name:
+// that "C" is no choice of the player's.
+bool IsUnknownCode(const QString& strLanguage) {
+    return !IsEnglish(strLanguage) && QLocale(strLanguage).language() == QLocale::C;
+}
+
 // The file name of the first language given that the game has, or an
 // empty one for English.
 QString ChosenLanguage(const QStringList& languages) {
     const QStringList files = GameLanguages();
-    for (const QString& strLanguage : languages) {
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QString& strLanguage = languages[i];
+        if (i > 0 && strLanguage == QLatin1String("C") && IsUnknownCode(languages[i - 1])) continue;
         if (IsEnglish(strLanguage)) break;
         const QString strFile = FileFor(strLanguage, files);
         if (!strFile.isEmpty()) return strFile;

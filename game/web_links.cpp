@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QString>
 
+#include "players_environment.h"
+
 // The host is chosen when the game is built (CMake: ORBWIRE_MAKER_HOST).
 
 QUrl MakerAddress(const char* szPath) {
@@ -14,5 +16,6 @@ QUrl MakerAddress(const char* szPath) {
 }
 
 void OpenWebAddress(const char* szPath) {
-    QDesktopServices::openUrl(MakerAddress(szPath));
+    // The browser is the player's program: it gets the player's settings.
+    WithPlayersEnvironment([szPath] { QDesktopServices::openUrl(MakerAddress(szPath)); });
 }

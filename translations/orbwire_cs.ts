@@ -211,6 +211,14 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
         <source>cannot open a display: %1</source>
         <translation>nelze otevřít displej: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>displej zadaný volbou -display je prázdný</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X server na %1 nemá obrazovku %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -414,6 +422,21 @@ Jeho přesný obsah je uchován v %2; každá položka, kterou se podařilo pře
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>soubor nastavení %1 byl poškozen; jeho přesný obsah je uchován v %2 a každá položka, kterou se podařilo přečíst, byla zachována.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 není měřítko, ve kterém lze hru zobrazit (%2 až %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 je menší než 1, v čemž Qt kreslit neumí: hra se zobrazí v měřítku 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 obsahuje měřítko menší než 1, v čemž Qt kreslit neumí: hra se zobrazí v měřítku 1</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,14 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
         <source>cannot open a display: %1</source>
         <translation>kann keine Anzeige öffnen: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>die mit -display angegebene Anzeige ist leer</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>der X-Server unter %1 hat keinen Bildschirm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Ihr genauer Inhalt ist in %2 aufbewahrt; jeder lesbare Eintrag bleibt in den Ein
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>die Einstellungsdatei %1 war beschädigt; ihr genauer Inhalt ist in %2 aufbewahrt und jeder lesbare Eintrag wurde übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 ist kein Maßstab, in dem das Spiel gezeigt werden kann (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 ist kleiner als 1, darin kann Qt nicht zeichnen: das Spiel wird in 1 gezeigt</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 enthält einen Faktor kleiner als 1, darin kann Qt nicht zeichnen: das Spiel wird in 1 gezeigt</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,14 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
         <source>cannot open a display: %1</source>
         <translation>no se puede abrir una pantalla: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>la pantalla indicada con -display está vacía</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>el servidor X en %1 no tiene la pantalla %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Su contenido exacto se conserva en %2; cada entrada que se pudo leer se mantiene
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>el archivo de configuración %1 estaba dañado; su contenido exacto se conserva en %2 y se mantuvo cada entrada que se pudo leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 no es una escala a la que se pueda mostrar el juego (de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 es menor que 1, escala a la que Qt no puede dibujar: el juego se muestra a 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 tiene un factor menor que 1, escala a la que Qt no puede dibujar: el juego se muestra a 1</translation>
     </message>
 </context>
 <context>

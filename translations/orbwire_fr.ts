@@ -211,6 +211,14 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
         <source>cannot open a display: %1</source>
         <translation>impossible d’ouvrir un affichage : %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>l’écran indiqué avec -display est vide</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>le serveur X sur %1 n’a pas d’écran %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Son contenu exact est conservé dans %2 ; chaque entrée lisible est conservée 
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>le fichier de paramètres %1 était endommagé ; son contenu exact est conservé dans %2 et chaque entrée lisible a été conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 n’est pas une échelle à laquelle le jeu peut s’afficher (de %2 à %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 est inférieur à 1, échelle où Qt ne sait pas dessiner : le jeu s’affiche à 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 a un facteur inférieur à 1, échelle où Qt ne sait pas dessiner : le jeu s’affiche à 1</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,14 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
         <source>cannot open a display: %1</source>
         <translation>impossibile aprire un display: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>lo schermo indicato con -display è vuoto</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>il server X su %1 non ha lo schermo %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Il suo contenuto esatto è conservato in %2; ogni voce leggibile è mantenuta ne
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>il file delle impostazioni %1 era danneggiato; il suo contenuto esatto è conservato in %2 e ogni voce leggibile è stata mantenuta.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 non è una scala a cui il gioco possa essere mostrato (da %2 a %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 è minore di 1, scala in cui Qt non sa disegnare: il gioco è mostrato a 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 ha un fattore minore di 1, scala in cui Qt non sa disegnare: il gioco è mostrato a 1</translation>
     </message>
 </context>
 <context>

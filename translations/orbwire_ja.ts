@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>左クリック: 時計回りに回転
 右クリック: 反時計回りに回転
 
-最新版はゲームのホームページ
-でご確認ください。</translation>
+更新はホームページでご確認ください</translation>
     </message>
     <message>
         <source>About</source>
@@ -210,6 +209,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>cannot open a display: %1</source>
         <translation>ディスプレイを開けません: %1</translation>
+    </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display で指定したディスプレイが空です</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 の X サーバーには画面 %2 がありません</translation>
     </message>
 </context>
 <context>
@@ -410,6 +417,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>設定ファイル %1 は壊れていました。元の内容は %2 に残し、読み取れた項目はすべて引き継ぎました。</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 はゲームを表示できる倍率ではありません（%2～%3）</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 は 1 未満で、Qt はこの倍率で描画できません。ゲームは倍率 1 で表示されます</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 に 1 未満の倍率があり、Qt はこの倍率で描画できません。ゲームは倍率 1 で表示されます</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>왼쪽 클릭: 시계 방향으로 회전
 오른쪽 클릭: 시계 반대 방향으로 회전
 
-업데이트는 게임 홈페이지에서
-확인하십시오.</translation>
+업데이트는 홈페이지에서 확인하세요.</translation>
     </message>
     <message>
         <source>About</source>
@@ -210,6 +209,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>cannot open a display: %1</source>
         <translation>디스플레이를 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display로 지정한 디스플레이가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1의 X 서버에는 화면 %2이(가) 없습니다</translation>
     </message>
 </context>
 <context>
@@ -410,6 +417,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>설정 파일 %1이(가) 손상되었습니다. 원래 내용은 %2에 보관했고, 읽을 수 있는 항목은 모두 유지했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1은(는) 게임을 표시할 수 있는 배율이 아닙니다(%2~%3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1은(는) 1보다 작아 Qt가 그릴 수 없습니다. 게임은 배율 1로 표시됩니다</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1에 1보다 작은 배율이 있어 Qt가 그릴 수 없습니다. 게임은 배율 1로 표시됩니다</translation>
     </message>
 </context>
 <context>

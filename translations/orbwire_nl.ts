@@ -211,6 +211,14 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
         <source>cannot open a display: %1</source>
         <translation>kan geen beeldscherm openen: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>het met -display opgegeven scherm is leeg</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>de X-server op %1 heeft geen scherm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ De exacte inhoud is bewaard in %2; elk item dat gelezen kon worden, blijft in de
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>het instellingenbestand %1 was beschadigd; de exacte inhoud is bewaard in %2 en elk item dat gelezen kon worden, is behouden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 is geen schaal waarop het spel getoond kan worden (%2 tot %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 is kleiner dan 1, waarop Qt niet kan tekenen: het spel wordt op 1 getoond</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 heeft een factor kleiner dan 1, waarop Qt niet kan tekenen: het spel wordt op 1 getoond</translation>
     </message>
 </context>
 <context>

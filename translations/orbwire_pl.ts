@@ -211,6 +211,14 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
         <source>cannot open a display: %1</source>
         <translation>nie można otworzyć ekranu: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>ekran podany opcją -display jest pusty</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>serwer X pod %1 nie ma ekranu %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -414,6 +422,21 @@ Jego dokładna zawartość została zachowana w %2; każdy wpis, który dało si
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>plik ustawień %1 był uszkodzony; jego dokładna zawartość została zachowana w %2, a każdy wpis, który dało się odczytać, zachowano.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 nie jest skalą, w której można pokazać grę (od %2 do %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 jest mniejszy niż 1, w tej skali Qt nie umie rysować: gra jest pokazana w skali 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 zawiera współczynnik mniejszy niż 1, w tej skali Qt nie umie rysować: gra jest pokazana w skali 1</translation>
     </message>
 </context>
 <context>

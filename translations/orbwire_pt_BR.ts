@@ -211,6 +211,14 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
         <source>cannot open a display: %1</source>
         <translation>não foi possível abrir uma tela: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>a tela indicada com -display está vazia</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>o servidor X em %1 não tem a tela %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Seu conteúdo exato foi guardado em %2; todas as entradas que puderam ser lidas 
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>o arquivo de configurações %1 estava danificado; seu conteúdo exato foi guardado em %2 e todas as entradas que puderam ser lidas foram mantidas.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 não é uma escala em que o jogo possa ser mostrado (de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 é menor que 1, escala em que o Qt não consegue desenhar: o jogo é mostrado em 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 tem um fator menor que 1, escala em que o Qt não consegue desenhar: o jogo é mostrado em 1</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>не удаётся открыть дисплей: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>дисплей, заданный параметром -display, пуст</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>у X-сервера на %1 нет экрана %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -414,6 +422,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>файл настроек %1 был повреждён; его точное содержимое сохранено в %2, все записи, которые удалось прочитать, сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 — не масштаб, в котором можно показать игру (от %2 до %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 меньше 1, в таком масштабе Qt рисовать не умеет: игра показана в масштабе 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>в QT_SCREEN_SCALE_FACTORS=%1 есть множитель меньше 1, в таком масштабе Qt рисовать не умеет: игра показана в масштабе 1</translation>
     </message>
 </context>
 <context>

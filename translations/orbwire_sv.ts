@@ -211,6 +211,14 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
         <source>cannot open a display: %1</source>
         <translation>kan inte öppna en skärm: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>skärmen som angavs med -display är tom</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X-servern på %1 har ingen skärm %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -412,6 +420,21 @@ Dess exakta innehåll finns kvar i %2; varje post som gick att läsa finns kvar 
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>inställningsfilen %1 var skadad; dess exakta innehåll finns kvar i %2 och varje post som gick att läsa behölls.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 är ingen skala som spelet kan visas i (%2 till %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 är mindre än 1, där Qt inte kan rita: spelet visas i skala 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 har en faktor mindre än 1, där Qt inte kan rita: spelet visas i skala 1</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,14 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
         <source>cannot open a display: %1</source>
         <translation>ekran açılamıyor: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display ile verilen ekran boş</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 üzerindeki X sunucusunun %2 numaralı ekranı yok</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -410,6 +418,21 @@ Tam içeriği %2 içinde saklandı; okunabilen her kayıt ayarlarda tutuluyor.</
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>%1 ayar dosyası bozulmuştu; tam içeriği %2 içinde saklandı ve okunabilen her kayıt korundu.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 oyunun gösterilebileceği bir ölçek değil (%2 ile %3 arası)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 1’den küçük, Qt bu ölçekte çizemez: oyun 1 ölçeğinde gösteriliyor</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 içinde 1’den küçük bir çarpan var, Qt bu ölçekte çizemez: oyun 1 ölçeğinde gösteriliyor</translation>
     </message>
 </context>
 <context>

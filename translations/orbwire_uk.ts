@@ -211,6 +211,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
         <source>cannot open a display: %1</source>
         <translation>не вдається відкрити дисплей: %1</translation>
     </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>дисплей, заданий параметром -display, порожній</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>X-сервер на %1 не має екрана %2</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessibility</name>
@@ -414,6 +422,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>файл налаштувань %1 було пошкоджено; його точний вміст збережено у %2, усі записи, які вдалося прочитати, збережено.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 — не масштаб, у якому можна показати гру (від %2 до %3)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 менший за 1, у такому масштабі Qt малювати не вміє: гру показано в масштабі 1</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>у QT_SCREEN_SCALE_FACTORS=%1 є множник менший за 1, у такому масштабі Qt малювати не вміє: гру показано в масштабі 1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,7 @@ for the possible updates.</source>
         <translation>左键单击：顺时针旋转；
 右键单击：逆时针旋转。
 
-请访问游戏主页
-获取可能的更新。</translation>
+更新请访问游戏主页。</translation>
     </message>
     <message>
         <source>About</source>
@@ -210,6 +209,14 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>cannot open a display: %1</source>
         <translation>无法打开显示：%1</translation>
+    </message>
+    <message>
+        <source>the display given with -display is empty</source>
+        <translation>-display 指定的显示为空</translation>
+    </message>
+    <message>
+        <source>the X server at %1 has no screen %2</source>
+        <translation>%1 上的 X 服务器没有屏幕 %2</translation>
     </message>
 </context>
 <context>
@@ -410,6 +417,21 @@ Its exact contents are kept in %2; every entry that could be read is kept in the
     <message>
         <source>the settings file %1 was damaged; its exact contents are kept in %2 and every entry that could be read was kept.</source>
         <translation>设置文件 %1 已损坏；其原始内容保存在 %2 中，所有可读取的条目均已保留。</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCheck</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a scale the game can be shown at (%2 to %3)</source>
+        <translation>QT_SCALE_FACTOR=%1 不是可以显示游戏的缩放比例（%2 到 %3）</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCALE_FACTOR=%1 小于 1，Qt 无法以此比例绘制：游戏以 1 显示</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1</source>
+        <translation>QT_SCREEN_SCALE_FACTORS=%1 中有小于 1 的比例，Qt 无法以此比例绘制：游戏以 1 显示</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "centred_content.h"
 #include "title_bar.h"
 
 namespace {
@@ -19,18 +20,6 @@ constexpr const char* kOutOfSight = "orbwireOutOfSight";
 
 bool IsNormalState(const QWidget* pWindow) {
     return !(pWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-}
-
-// The central widget in the middle of whatever room the frame has, at its
-// own size.
-void CentreCentralWidget(QMainWindow* pMain) {
-    QWidget* pContent = pMain->takeCentralWidget();
-    if (!pContent) return;
-    auto* pHolder = new QWidget;
-    auto* pLayout = new QGridLayout(pHolder);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(pContent, 0, 0, Qt::AlignCenter);
-    pMain->setCentralWidget(pHolder);
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ for locale in "${locale_cases[@]}"; do
   # Passed on: the display check reads them as Qt will.
   check "Qt's options passed on" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
     XDG_RUNTIME_DIR="$work/runtime" -- -reverse -style Fusion -qwindowgeometry 640x480 -platform xcb
+  # A scale Qt would take and show nothing at (or a giant window): one line
+  # before any display is asked.
+  for scale in 0 -1 nan inf 1e9 0.05 17 abc 1,5; do
+    check "an unusable QT_SCALE_FACTOR" 1 "" \
+      "orbwire: QT_SCALE_FACTOR=$scale is not a scale the game can be shown at (0.1 to 16)" \
+      QT_SCALE_FACTOR="$scale" DISPLAY=":$n" --
+  done
   check "Qt's -display passed on" 1 "" \
     "orbwire: cannot open a display: no X server answered at DISPLAY=:$n and no Wayland compositor answered" \
     XDG_RUNTIME_DIR="$work/runtime" -- -display ":$n"
@@ -129,7 +136,8 @@ says() {
 
 # In the player's language, chosen as the game chooses it, though no
 # locale of that language is installed.
-for locale in "LANGUAGE=de" "LANG=en_US.UTF-8 LANGUAGE=de"; do
+# Codes the game has no texts for (xx, yy, zh-TW) are passed over.
+for locale in "LANGUAGE=de" "LANG=en_US.UTF-8 LANGUAGE=de" "LANGUAGE=xx:de" "LANG=C.UTF-8 LANGUAGE=xx:yy:zh_TW:de"; do
   says "help in German" "Aufruf: orbwire [Qt-Optionen]
         orbwire --help | --version
   Umschalt+Leertaste, Rücktaste  ihn gegen den Uhrzeigersinn drehen

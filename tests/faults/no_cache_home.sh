@@ -5,7 +5,8 @@
 # The user database's home for this user is "/" (as root's can be), in a
 # private mount namespace over a copy of /etc/passwd, so the machine's own
 # file is never touched. The game runs in a private X server, so a drawn
-# globe shows that Mesa was at work.
+# globe shows that Mesa was at work. Nothing is said on standard error and
+# nothing outlives the game (no session bus autolaunched where there is none).
 # Usage: no_cache_home.sh path/to/orbwire
 # Exits 77 (skipped) when no private mount namespace can be made.
 set -u
@@ -73,17 +74,22 @@ has_mesa_cache() { compgen -G "$1/mesa_shader_cache*" >/dev/null; }
 
 fail_count=0
 # name, the folder where Mesa's cache must appear ("-": nowhere), then
-# VAR=value ... for the game's environment
+# VAR=value ... for the game's environment, -u VAR for one it lacks
 check() {
-  local name=$1 cache=$2 made
+  local name=$1 cache=$2 made assign=() unset=()
   shift 2
+  while [ $# -gt 0 ]; do
+    if [ "$1" = -u ]; then unset+=(-u "$2"); shift 2; else assign+=("$1"); shift; fi
+  done
   before=$(root_listing)
+  local buses_before
+  buses_before=$(pgrep -x 'dbus-launch|dbus-daemon')
   (cd "$work/cwd" && exec env -i PATH="$PATH" DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" \
     QT_QPA_PLATFORM=xcb \
     ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
     ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-    "$@" "$game") 2>"$work/game.err" &
+    "${assign[@]}" env "${unset[@]}" "$game") 2>"$work/game.err" &
   game_pid=$!
   local why=""
   if ! eventually drawn; then
@@ -94,6 +100,23 @@ check() {
   kill "$game_pid" 2>/dev/null
   wait "$game_pid" 2>/dev/null
   game_pid=""
+  # Nothing of the game's outlives it: no session bus started for it
+  # (dbus-x11's autolaunch), found among those started during the case by
+  # the game's display in its environment (one left by an earlier server of
+  # that number is not the game's).
+  local left
+  left=$(for pid in $(pgrep -x 'dbus-launch|dbus-daemon'); do
+           grep -qx "$pid" <<<"$buses_before" && continue
+           tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DISPLAY=$display" && echo "$pid"
+         done)
+  if [ -n "$left" ]; then
+    why+="${why:+; }left running: $(ps -o args= -p "$(tr '\n' ',' <<<"$left" | sed 's/,$//')" | tr '\n' ' ')"
+    kill $left 2>/dev/null
+  fi
+  # Neither Qt nor Mesa has a word to say about any of these.
+  if [ -s "$work/game.err" ]; then
+    why+="${why:+; }said on standard error: $(head -n 3 "$work/game.err" | tr '\n' ' ')"
+  fi
   made=$(made_at_root)
   if [ -n "$made" ]; then
     why+="${why:+; }written at the root: $(tr '\n' ' ' <<<"$made")"
@@ -119,4 +142,10 @@ check "a relative XDG_CACHE_HOME" - XDG_CACHE_HOME=cache
 check "an absolute XDG_CACHE_HOME" "$work/xdg-cache" XDG_CACHE_HOME="$work/xdg-cache"
 check "a usable HOME" "$work/home/.cache" HOME="$work/home"
 check "the player's own cache folder" "$work/own-cache" MESA_SHADER_CACHE_DIR="$work/own-cache"
+# A home or cache home where no folder can be made: the cache stays off
+# rather than Mesa saying it cannot make one.
+check "HOME a file" - HOME=/etc/passwd
+check "XDG_CACHE_HOME under a file" - XDG_CACHE_HOME=/etc/passwd/cache
+# No runtime folder (su, ssh): the game runs on without a word of Qt's.
+check "XDG_RUNTIME_DIR unset" "$work/home/.cache" -u XDG_RUNTIME_DIR HOME="$work/home"
 [ "$fail_count" -eq 0 ]

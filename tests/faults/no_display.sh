@@ -14,17 +14,21 @@ locpath=$(make_locales "$work/locales") || exit 1
 fail=0
 locale=""
 
-# name, expected line (a trailing * matches any rest), then VAR=value ...
+# name, expected line (a trailing * matches any rest), then VAR=value ...,
+# then perhaps -- and the game's arguments
 check() {
-  local name=$1 expected=$2
+  local name=$1 expected=$2 assign=() args=()
   shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do assign+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && args=("$@")
+  set -- "${assign[@]}"
   env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
       XDG_RUNTIME_DIR="$work/runtime" \
       ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} \
       ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
       ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
       ${QT_NO_XDG_DESKTOP_PORTAL+QT_NO_XDG_DESKTOP_PORTAL="$QT_NO_XDG_DESKTOP_PORTAL"} \
-      "$locpath" $locale "$@" timeout 60 "$orbwire" >"$work/out" 2>"$work/err"
+      "$locpath" $locale "$@" timeout 60 "$orbwire" "${args[@]}" >"$work/out" 2>"$work/err"
   local status=$? err
   err=$(cat "$work/err")
   # shellcheck disable=SC2053 # the expected line may end in a pattern
@@ -60,6 +64,22 @@ for locale in "${locale_cases[@]}"; do
   check "Wayland asked for without a runtime folder" \
     "orbwire: cannot open a display: no Wayland compositor answered" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=relative
 done
+
+# A live X server: a screen it does not have, and an empty -display though
+# DISPLAY is set, each named for what it is.
+exec {x_fd}>"$work/live"
+Xvfb -displayfd "$x_fd" -screen 0 640x480x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+live_pid=$!
+exec {x_fd}>&-
+for _ in $(seq 100); do [ -s "$work/live" ] && break; sleep 0.1; done
+live=":$(head -n1 "$work/live")"
+for locale in "${locale_cases[@]}"; do
+  check "a screen the server does not have" \
+    "orbwire: cannot open a display: the X server at DISPLAY=$live.5 has no screen 5" QT_QPA_PLATFORM=xcb DISPLAY="$live.5"
+  check "an empty -display" \
+    "orbwire: cannot open a display: the display given with -display is empty" QT_QPA_PLATFORM=xcb DISPLAY="$live" -- -display ""
+done
+kill "$live_pid"
 
 # The mute displays once, with LANG unset: each takes its five seconds.
 locale=""
