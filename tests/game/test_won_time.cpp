@@ -7,6 +7,7 @@
 #include "record_score.h"
 #include "score_dialog.h"
 #include "store.h"
+#include "test_store.h"
 #include "won_time.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,14 @@ QString StoreFile() {
 }
 
 // The entries of section "score", as "key=value" lines in key order.
+// Read from a fresh copy: a QSettings on the real path may keep what an
+// earlier case wrote there, when the rewrite has the same size and time.
 QStringList ScoreEntries() {
-    QSettings settings(StoreFile(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("score"));
+    const TestStore settings;
+    settings->beginGroup(QStringLiteral("score"));
     QStringList entries;
-    for (const QString& strKey : settings.childKeys())
-        entries << strKey + "=" + settings.value(strKey).toString();
+    for (const QString& strKey : settings->childKeys())
+        entries << strKey + "=" + settings->value(strKey).toString();
     return entries;
 }
 
