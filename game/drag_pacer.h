@@ -3,6 +3,9 @@
 // always of the latest pointer position. The first move of a drag is shown
 // at once; a move that comes sooner than one refresh after the last frame
 // is shown by one frame at the next refresh, with every move after it.
+// The refreshes keep to one grid of deadlines while frames follow each
+// other, so a wait's rounding and a paint's own time do not add up into
+// a slower rate than the screen's.
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -24,6 +27,7 @@ public:
 private:
     QWidget* m_pView;
     QTimer m_timer;
-    QElapsedTimer m_sinceFrame;  // invalid until a frame of this drag
+    QElapsedTimer m_clock;       // started once: the deadlines' time base
+    qint64 m_nDueNs = -1;        // the next frame's deadline; -1 while none
     bool m_bWaiting = false;     // a frame is asked for and not yet painted
 };
