@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -35,21 +36,27 @@ ScaleVerdict CheckScaleFactor() {
     return {ScaleVerdict::Usable, {}};
 }
 
+QString ScreenFactorsAtOneAtLeast(const QString& strFactors) {
+    QStringList entries = strFactors.split(QLatin1Char(';'));
+    for (QString& strEntry : entries) {
+        const int nEquals = strEntry.lastIndexOf(QLatin1Char('='));
+        bool bNumber = false;
+        const double dScale = QLocale::c().toDouble(strEntry.mid(nEquals + 1).trimmed(), &bNumber);
+        if (bNumber && dScale < 1) strEntry = strEntry.left(nEquals + 1) + QLatin1Char('1');
+    }
+    return entries.join(QLatin1Char(';'));
+}
+
 namespace {
 
 // A screen's own factor ("0.5", or "HDMI-1=0.5", one a screen, separated
 // by ';') below 1 shrinks the window just the same.
 ScaleVerdict CheckScreenScaleFactors() {
     const QString strValue = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
-    for (const QString& strEntry : strValue.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        bool bNumber = false;
-        const double dScale = QLocale::c().toDouble(strEntry.section(QLatin1Char('='), -1).trimmed(), &bNumber);
-        if (bNumber && dScale < 1)
-            return {ScaleVerdict::BelowOne,
-                    EarlyTranslation("ScaleCheck", QT_TRANSLATE_NOOP("ScaleCheck", "QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1"))
-                        .arg(strValue)};
-    }
-    return {ScaleVerdict::Usable, {}};
+    if (ScreenFactorsAtOneAtLeast(strValue) == strValue) return {ScaleVerdict::Usable, {}};
+    return {ScaleVerdict::BelowOne,
+            EarlyTranslation("ScaleCheck", QT_TRANSLATE_NOOP("ScaleCheck", "QT_SCREEN_SCALE_FACTORS=%1 has a factor below 1, which Qt cannot draw at: the game is shown at 1"))
+                .arg(strValue)};
 }
 
 void Say(const ScaleVerdict& verdict) {
@@ -71,7 +78,8 @@ bool UseScaleFactor() {
     const ScaleVerdict screens = CheckScreenScaleFactors();
     if (screens.kind == ScaleVerdict::BelowOne) {
         Say(screens);
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        // The other screens keep the factors the player gave them.
+        qputenv("QT_SCREEN_SCALE_FACTORS", ScreenFactorsAtOneAtLeast(qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS")).toLocal8Bit());
     }
     return true;
 }

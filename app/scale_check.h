@@ -13,7 +13,12 @@ struct ScaleVerdict {
 
 ScaleVerdict CheckScaleFactor();
 
+// QT_SCREEN_SCALE_FACTORS' value ("0.5;2", or "HDMI-1=0.5;DP-2=2") with
+// each factor below 1 made 1, every other entry as it stands.
+QString ScreenFactorsAtOneAtLeast(const QString& strFactors);
+
 // The verdict carried out: the line said, and a scale below 1 left to
-// Qt's own 1, a screen's factor below 1 (QT_SCREEN_SCALE_FACTORS) too.
+// Qt's own 1, a screen's factor below 1 (QT_SCREEN_SCALE_FACTORS) too,
+// the other screens' factors kept.
 // False where the game cannot start.
 bool UseScaleFactor();

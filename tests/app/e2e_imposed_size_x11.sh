@@ -2,8 +2,9 @@
 # X11 with no window manager (or a tiling one that ignores size hints): a
 # size imposed on the game's window leaves the picture at its own size in
 # the middle of it, under the menu, the rest the frame's background; a
-# size too small for it shows its middle, as on Wayland.
-# Needs Xvfb, xdotool and ImageMagick.
+# size too small for it shows its middle, as on Wayland; once a window
+# manager starts, the window is back at its own size.
+# Needs Xvfb, xdotool, xwininfo, openbox and ImageMagick.
 set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_imposed_size_x11.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
@@ -71,3 +72,24 @@ echo "ok   200 x 150: the picture's middle"
 xdotool windowsize --sync "$win" "$own_width" "$own_height"
 eventually own_drawn || fail "the picture is not back at the window's own size"
 echo "ok   $own_width x $own_height again: the picture as at the start"
+
+# Imposed again, until a window manager starts: it honours the window's
+# fixed size, and the window is back at its own size with its picture.
+# Where the manager puts it is its own affair: the window's place on the
+# screen from xwininfo (xdotool adds the frame's extents to it).
+xdotool windowsize --sync "$win" 900 700
+eventually centred || fail "at 900 x 700 again the picture is not in the middle"
+HOME="$work/home" openbox >"$work/openbox.err" 2>&1 &
+pids+=($!)
+own_again() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq "$own_width" ] && [ "$HEIGHT" -eq "$own_height" ] || return 1
+  local left top
+  left=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print $NF }')
+  top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $NF }')
+  shot managed && border_at managed "$left" $((top + HEIGHT - 402)) managed-border &&
+    convert "$work/managed-border.png" -crop 400x400+1+1 +repage "$work/managed-picture.png" &&
+    globe_drawn "$work/managed-picture.png"
+}
+eventually own_again || fail "under a window manager the window is $WIDTH x $HEIGHT, not its own $own_width x $own_height with its picture"
+echo "ok   a window manager started: $WIDTH x $HEIGHT, the window's own size and picture"

@@ -1,8 +1,9 @@
 // Every language the game carries, on real widgets: the language chosen
 // from the player's list, the menus with one mnemonic an item and none twice
 // in a menu, and every text of the About box and the Congratulations dialog
-// whole inside its control, measured as the control lays it out and by the
-// ink Qt draws it with (fallback fonts included), and their captions whole
+// (a typical name typed in it) whole inside its control, measured as the
+// control lays it out and by the ink Qt draws it with (fallback fonts
+// included), and their captions whole
 // in a title bar, with the fonts a desktop of that language has and, for
 // Japanese, Korean and Chinese, with a Latin desktop font and its fallbacks;
 // the captions also in the game's own title bar.
@@ -10,9 +11,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionTitleBar>
 #include <QImage>
 #include <QPainter>
@@ -246,6 +249,28 @@ void ExpectTextsDrawnWhole(const QWidget& dialog) {
         const QRect room = pButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pButton);
         ExpectInkInside(*pButton, pButton->font(), room, Qt::AlignCenter | Qt::TextShowMnemonic, pButton->text());
     }
+    // A typed name, placed as the edit paints it: 2 pixels in from its room
+    // (its contents less its text margins), a line of its font's height in
+    // the room's middle; its ink inside that room, which the edit clips to.
+    for (const QLineEdit* pEdit : dialog.findChildren<QLineEdit*>()) {
+        if (pEdit->text().isEmpty() || pEdit->isHidden()) continue;
+        SCOPED_TRACE("drawn: the name " + pEdit->text().toStdString());
+        QStyleOptionFrame option;
+        option.initFrom(pEdit);
+        option.lineWidth = pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pEdit) : 0;
+        const QRect room = pEdit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, pEdit)
+                               .marginsRemoved(pEdit->textMargins());
+        const QFontMetrics metrics = pEdit->fontMetrics();
+        const int nLine = std::max(metrics.boundingRect(pEdit->text()).height(), metrics.height());
+        const QRect line(2, (room.height() - nLine + 1) / 2, room.width() - 4, nLine);
+        const QRect ink = InkOf(*pEdit, pEdit->font(), line.size(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                                pEdit->text())
+                              .translated(line.topLeft());
+        EXPECT_TRUE(QRect(QPoint(0, 0), room.size()).contains(ink))
+            << "the name is drawn at " << ink.x() << "," << ink.y() << " " << ink.width() << " x " << ink.height()
+            << ", its room is " << room.width() << " x " << room.height();
+    }
 }
 
 void ExpectLabelsFit(const QWidget& dialog) {
@@ -323,6 +348,19 @@ TEST_P(InLanguage, AboutBoxTextsFitTheirControls) {
     ExpectOwnTitleFits(about);
 }
 
+// A name a player of each language would typically type.
+QString TypicalName(const QString& strLanguage) {
+    static const QHash<QString, QString> names = {
+        {"en", "Mary Smith"},       {"cs", "Jiří Dvořák"},     {"de", "Jürgen Müller"},
+        {"es", "José Peña"},        {"fr", "Hélène Lefèvre"},  {"it", "Niccolò Rossi"},
+        {"ja", "山田 太郎"},        {"ko", "김민준"},          {"nl", "Sanne de Vries"},
+        {"pl", "Łukasz Wójcik"},    {"pt_BR", "João Gonçalves"}, {"ru", "Иван Петров"},
+        {"sv", "Åsa Öberg"},        {"tr", "Çağrı Öztürk"},    {"uk", "Олена Бойко"},
+        {"zh_CN", "王小明"},
+    };
+    return names.value(strLanguage);
+}
+
 class OpenedScores : public CScoreDialog {
 public:
     using CScoreDialog::CScoreDialog;
@@ -341,6 +379,13 @@ TEST_P(InLanguage, CongratulationsTextsFitTheirControlsAtEveryLevel) {
             scores.m_strName[k] = QStringLiteral("...");
         }
         scores.OnInitDialog();
+        QLineEdit* pName = nullptr;  // the one name edit shown, the new time's
+        for (QLineEdit* pEdit : scores.findChildren<QLineEdit*>())
+            if (!pEdit->isHidden()) pName = pEdit;
+        ASSERT_TRUE(pName);
+        ASSERT_FALSE(TypicalName(Language()).isEmpty());
+        pName->insert(TypicalName(Language()));  // typed over the selected placeholder
+        EXPECT_EQ(pName->text(), TypicalName(Language()));
         EXPECT_EQ(scores.minimumSize(), scores.maximumSize()) << "fixed size";
         if (Language() != QLatin1String("en")) {
             EXPECT_NE(scores.windowTitle(), QStringLiteral("Congratulations!"));

@@ -48,14 +48,26 @@ clock_shown() {
 }
 
 fail_count=0
-# QT_SCALE_FACTOR's values, then a screen's own factor below 1 (as
-# QT_SCREEN_SCALE_FACTORS gives one).
-for scale in 0.5 0.75 1.25 1.5 2 3 screen=0.5; do
+# QT_SCALE_FACTOR's values, then a screen's own factor below 1: as
+# QT_SCREEN_SCALE_FACTORS gives one, and as a logical 48 dots per inch (half
+# of 96) from QT_FONT_DPI or the X resources' Xft.dpi does; xprop sets the
+# resources where xrdb -merge would.
+for scale in 0.5 0.75 1.25 1.5 2 3 screen=0.5 fontdpi=0.5 xft=0.5; do
   variable=QT_SCALE_FACTOR
   if [ "${scale#screen=}" != "$scale" ]; then variable=QT_SCREEN_SCALE_FACTORS scale=${scale#screen=}; fi
+  setting=("$variable=$scale")
+  if [ "${scale#xft=}" != "$scale" ]; then
+    variable=Xft.dpi scale=${scale#xft=} setting=()
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
+      "Xft.dpi:	$(awk -v s="$scale" 'BEGIN { print 96 * s }')" || fail "cannot set the X resources"
+  fi
+  if [ "${scale#fontdpi=}" != "$scale" ]; then
+    variable=QT_FONT_DPI scale=${scale#fontdpi=}
+    setting=("QT_FONT_DPI=$(awk -v s="$scale" 'BEGIN { print 96 * s }')")
+  fi
   shown=$(awk -v s="$scale" 'BEGIN { print (s < 1 ? 1 : s) }')
   env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-    "$variable=$scale" "$game" 2>"$work/game.err" &
+    "${setting[@]}" "$game" 2>"$work/game.err" &
   game_pid=$!
   why=""
   if ! eventually drawn "$shown"; then
@@ -67,10 +79,12 @@ for scale in 0.5 0.75 1.25 1.5 2 3 screen=0.5; do
   want=$(awk -v s="$shown" 'BEGIN { printf "%d", 402 * s + 0.5 }')
   [ $((WIDTH - want)) -ge -1 ] && [ $((WIDTH - want)) -le 1 ] ||
     why+="${why:+; }the window is $WIDTH wide, not $want"
+  # A ratio from the screen's dots per inch Qt itself keeps at 1 at least:
+  # nothing to say.
   expected_err=""
   if [ "$shown" != "$scale" ] && [ "$variable" = QT_SCALE_FACTOR ]; then
     expected_err="orbwire: QT_SCALE_FACTOR=$scale is below 1, which Qt cannot draw at: the game is shown at 1"
-  elif [ "$shown" != "$scale" ]; then
+  elif [ "$shown" != "$scale" ] && [ "$variable" = QT_SCREEN_SCALE_FACTORS ]; then
     expected_err="orbwire: QT_SCREEN_SCALE_FACTORS=$scale has a factor below 1, which Qt cannot draw at: the game is shown at 1"
   fi
   [ "$(cat "$work/game.err")" = "$expected_err" ] || why+="${why:+; }said: $(head -n 3 "$work/game.err")"
@@ -78,6 +92,7 @@ for scale in 0.5 0.75 1.25 1.5 2 3 screen=0.5; do
   kill "$game_pid" 2>/dev/null
   wait "$game_pid" 2>/dev/null
   game_pid=""
+  [ "$variable" = Xft.dpi ] && xprop -root -remove RESOURCE_MANAGER
   if [ -n "$why" ]; then
     echo "FAIL $variable=$scale: $why"
     fail_count=$((fail_count + 1))
