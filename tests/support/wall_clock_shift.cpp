@@ -35,17 +35,17 @@ extern "C" int clock_gettime(clockid_t clock, timespec* now) noexcept {
 }
 
 extern "C" int gettimeofday(timeval* now, void* zone) noexcept {
-    timespec spec{};
-    clock_gettime(CLOCK_REALTIME, &spec);
-    now->tv_sec = spec.tv_sec;
-    now->tv_usec = spec.tv_nsec / 1000;
+    timespec realTime{};
+    clock_gettime(CLOCK_REALTIME, &realTime);
+    now->tv_sec = realTime.tv_sec;
+    now->tv_usec = realTime.tv_nsec / 1000;
     (void)zone;
     return 0;
 }
 
 extern "C" time_t time(time_t* out) noexcept {
-    timespec spec{};
-    clock_gettime(CLOCK_REALTIME, &spec);
-    if (out) *out = spec.tv_sec;
-    return spec.tv_sec;
+    timespec realTime{};
+    clock_gettime(CLOCK_REALTIME, &realTime);
+    if (out) *out = realTime.tv_sec;
+    return realTime.tv_sec;
 }
