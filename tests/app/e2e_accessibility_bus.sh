@@ -20,7 +20,11 @@ trap cleanup EXIT
 start_private_x
 mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/address" >/dev/null 2>&1 &
+# The accessibility bus as at-spi-bus-launcher starts it, its registry
+# started on demand: Qt asks that registry as it joins. There is no session
+# bus here, and the registry must not autolaunch one.
+DBUS_SESSION_BUS_ADDRESS=disabled: dbus-daemon --config-file=/usr/share/defaults/at-spi2/accessibility.conf --nofork --print-address=3 \
+  3>"$work/address" >/dev/null 2>&1 &
 pids+=($!)
 eventually test -s "$work/address" || fail "the stand-in accessibility bus did not start"
 address=$(head -n1 "$work/address")

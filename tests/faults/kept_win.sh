@@ -90,13 +90,13 @@ type_name() {
   eventually holds "$1" || fail "the name edit never held '$1'"
 }
 
-# ends CASE STATUS: waits for the game to end with that status.
+# ends CASE STATUS[|STATUS...]: waits for the game to end with one of them.
 ends() {
   eventually gone || fail "$1: the game is still running"
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  [ "$status" -eq "$2" ] || fail "$1: the game ended with status $status, not $2"
+  [[ "|$2|" == *"|$status|"* ]] || fail "$1: the game ended with status $status, not $2"
 }
 
 # kept CASE NAME [TIME]: the one row of Easy holds that name (and time).
@@ -128,7 +128,9 @@ if [ "$mode" = wayland ]; then
       ends "$case" 143
     else
       kill -KILL "$weston_pid"
-      ends "$case" 1
+      # Qt's own exit for a lost Wayland connection: exit(1) up to Qt 6.4,
+      # _exit(-1) in later releases.
+      ends "$case" "1|255"
     fi
     grep -q "The Wayland connection" "$work/game.err" || [ "$ending" = sigterm ] ||
       fail "$case: Qt did not say the connection broke: $(tail -n3 "$work/game.err")"
