@@ -112,6 +112,11 @@ bool KeepToItself(const QByteArray& runtimeFolder) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("XDG_RUNTIME_DIR", runtimeFolder.constData(), 1);
     setenv("QT_QPA_OFFSCREEN_NO_GLX", "1", 1);
+    // Qt read as on X11, whatever the session: there it takes the most (its
+    // -geometry, -title and -icon too), and the game may start on X11 where
+    // Wayland does not answer. A -platform the player gives still counts
+    // from where it stands.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     qInstallMessageHandler(Quiet);
     return ForbidConnections();
 }

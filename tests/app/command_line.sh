@@ -108,6 +108,8 @@ for locale in "${locale_cases[@]}"; do
     XDG_RUNTIME_DIR="$work/runtime" -- -qdevel -qmljsdebugger=port:1234 --name x -visual 33 -stylesheet=a.qss -platform xcb
   check "a Qt option's value like the game's option" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
     XDG_RUNTIME_DIR="$work/runtime" -- -platform xcb -style -v
+  check "X11's options in a Wayland session" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
+    XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland -- -geometry 640x480 -title t -icon i -platform xcb
   check "a value after = for Qt's option that takes none" 2 "" "orbwire: option '-qdevel' takes no value; $try" -- \
     -qdevel=1
   check "an option of Qt's of old that Qt no longer reads" 2 "" "orbwire: unknown option '-fn'; $try" -- -fn x
