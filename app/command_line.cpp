@@ -114,29 +114,33 @@ QtReading AllQts(const QStringList& arguments) {
     bool bEnd = false;
     for (const QString& strArgument : arguments.mid(1)) {
         bEnd = bEnd || strArgument == QLatin1String("--");
-        reading.taken.push_back(!bEnd && !IsOurs(NameOf(strArgument)));
+        reading.taken.push_back(!bEnd && !(IsOption(strArgument) && IsOurs(NameOf(strArgument))));
     }
     return reading;
 }
 
-QtView ReadByQt(int argc, char** argv, const QStringList& arguments) {
-    const std::vector<std::string> names = JoinedNames(arguments);
-    // A plain start asks nothing: only a command line needs Qt's reading.
-    const QtReading reading = argc > 1 ? AskQt(argc, argv, names).value_or(AllQts(arguments)) : QtReading{};
-    QtView view;
+// What Qt left of the arguments. A "--" it took is an option's value; the
+// first it left ends the options, and all after it stays.
+void KeepLeft(QtView& view, const QStringList& arguments, const QtReading& reading) {
     view.left << arguments.first();
     for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--") && !reading.taken[i - 1]) {
+        if (reading.taken[i - 1]) continue;
+        if (arguments[i] == QLatin1String("--")) {
             view.nEnd = view.left.size();
             view.left << arguments.mid(i);
-            break;
+            return;
         }
-        if (!reading.taken[i - 1]) view.left << arguments[i];
+        view.left << arguments[i];
     }
-    if (view.nEnd == 0) {
-        view.nEnd = view.left.size();
-        view.bLastTookValue = reading.bLastTookValue;
-    }
+    view.nEnd = view.left.size();
+    view.bLastTookValue = reading.bLastTookValue;
+}
+
+QtView ReadByQt(int argc, char** argv, const QStringList& arguments) {
+    const std::vector<std::string> names = JoinedNames(arguments);
+    const QtReading reading = AskQt(argc, argv, names).value_or(AllQts(arguments));
+    QtView view;
+    KeepLeft(view, arguments, reading);
     for (std::size_t i = 0; i < reading.kinds.size(); ++i)
         view.kinds.insert(QString::fromStdString(names[i].substr(1)), reading.kinds[i]);
     return view;
@@ -187,6 +191,8 @@ void AddOptions(QCommandLineParser& parser, const QtView& qt) {
 }  // namespace
 
 std::optional<CommandLineReply> CommandLineAnswer(int argc, char** argv) {
+    // A plain start asks nothing of Qt.
+    if (argc < 2) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const QtView qt = ReadByQt(argc, argv, arguments);
