@@ -1,26 +1,16 @@
 #include "command_line.h"
 
+#include "qt_reading.h"
 #include "translations.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
-
-// Qt's own options as QGuiApplication, QApplication and the X11 platform
-// read them, the value as the next argument. They stay on the command line
-// for Qt.
-constexpr const char* kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "style",
-    "stylesheet"};
-constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
-// Qt also takes these with their value after "=".
-constexpr const char* kQtJoinedOptions[] = {"style", "stylesheet"};
 
 // The help, one string a line so that each is translated on its own; an
 // empty one is a blank line.
@@ -64,12 +54,6 @@ QString HelpText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-template <std::size_t N>
-bool Among(const QString& strName, const char* const (&names)[N]) {
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* szName) { return strName == QLatin1String(szName); });
-}
-
 // An option as typed, without its "=value"; its name without the dashes.
 QString Typed(const QString& strArgument) {
     return strArgument.section(QLatin1Char('='), 0, 0);
@@ -84,31 +68,95 @@ bool IsOption(const QString& strArgument) {
     return strArgument.startsWith(QLatin1Char('-')) && strArgument.size() > 1 && strArgument != QLatin1String("--");
 }
 
+bool IsJoined(const QString& strArgument) {
+    return IsOption(strArgument) && strArgument.contains(QLatin1Char('='));
+}
+
+bool IsOurs(const QString& strName) {
+    return strName == QLatin1String("h") || strName == QLatin1String("help") || strName == QLatin1String("v") ||
+           strName == QLatin1String("version");
+}
+
 CommandLineReply Mistake(const char* szText, const QString& strArgument) {
     return {Tr(szText).arg(strArgument).toStdString(), 2};
 }
 
-// The first option of the arguments with the name given, as typed.
-QString TypedOption(const QStringList& arguments, const QString& strName) {
+// The command line as Qt reads it: what it takes for itself, and what its
+// options with a value after "=" are to it.
+struct QtView {
+    QStringList left;  // the program's name, what Qt left before "--", then "--" and all after it
+    int nEnd = 0;      // where "--" is in left, else its size
+    bool bLastTookValue = false;
+    QHash<QString, QtOptionKind> kinds;  // by name, for the names typed with "="
+
+    QtOptionKind Kind(const QString& strArgument) const { return kinds.value(NameOf(strArgument), QtOptionKind::None); }
+    QStringList Options() const { return left.mid(1, nEnd - 1); }
+};
+
+// The names typed with "=" that may be Qt's, each once, as Qt writes them.
+std::vector<std::string> JoinedNames(const QStringList& arguments) {
+    std::vector<std::string> names;
+    QStringList seen;
     for (const QString& strArgument : arguments.mid(1)) {
-        if (strArgument == QLatin1String("--")) break;
-        if (IsOption(strArgument) && NameOf(strArgument) == strName) return Typed(strArgument);
+        const QString strName = NameOf(strArgument);
+        if (!IsJoined(strArgument) || IsOurs(strName) || seen.contains(strName)) continue;
+        seen << strName;
+        names.push_back("-" + strName.toStdString());
     }
+    return names;
+}
+
+// Where Qt gave no answer, every argument but the game's own and those
+// after "--" is Qt's: Qt, asked again when the game starts, is left to say
+// what it makes of them.
+QtReading AllQts(const QStringList& arguments) {
+    QtReading reading;
+    bool bEnd = false;
+    for (const QString& strArgument : arguments.mid(1)) {
+        bEnd = bEnd || strArgument == QLatin1String("--");
+        reading.taken.push_back(!bEnd && !(IsOption(strArgument) && IsOurs(NameOf(strArgument))));
+    }
+    return reading;
+}
+
+// What Qt left of the arguments. A "--" it took is an option's value; the
+// first it left ends the options, and all after it stays.
+void KeepLeft(QtView& view, const QStringList& arguments, const QtReading& reading) {
+    view.left << arguments.first();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (reading.taken[i - 1]) continue;
+        if (arguments[i] == QLatin1String("--")) {
+            view.nEnd = view.left.size();
+            view.left << arguments.mid(i);
+            return;
+        }
+        view.left << arguments[i];
+    }
+    view.nEnd = view.left.size();
+    view.bLastTookValue = reading.bLastTookValue;
+}
+
+QtView ReadByQt(int argc, char** argv, const QStringList& arguments) {
+    const std::vector<std::string> names = JoinedNames(arguments);
+    const QtReading reading = AskQt(argc, argv, names).value_or(AllQts(arguments));
+    QtView view;
+    KeepLeft(view, arguments, reading);
+    for (std::size_t i = 0; i < reading.kinds.size(); ++i)
+        view.kinds.insert(QString::fromStdString(names[i].substr(1)), reading.kinds[i]);
+    return view;
+}
+
+// The first option before "--" with the name given, as typed.
+QString TypedOption(const QtView& qt, const QString& strName) {
+    for (const QString& strArgument : qt.Options())
+        if (IsOption(strArgument) && NameOf(strArgument) == strName) return Typed(strArgument);
     return strName;
 }
 
 // What is wrong on a command line the parser did not take.
-CommandLineReply ParseMistake(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (!parser.unknownOptionNames().isEmpty())
-        return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: unknown option '%1'; try 'orbwire --help'"),
-                       TypedOption(arguments, parser.unknownOptionNames().first()));
-    const QString& strLast = arguments.last();
-    if (IsOption(strLast) && !strLast.contains(QLatin1Char('=')) && Among(NameOf(strLast), kQtValueOptions))
-        return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: option '%1' needs a value; try 'orbwire --help'"),
-                       strLast);
-    for (const QString& strArgument : arguments.mid(1))
-        if (IsOption(strArgument) && strArgument.contains(QLatin1Char('=')) &&
-            !Among(NameOf(strArgument), kQtValueOptions))
+CommandLineReply ParseMistake(const QCommandLineParser& parser, const QtView& qt) {
+    for (const QString& strArgument : qt.Options())
+        if (IsJoined(strArgument) && qt.Kind(strArgument) != QtOptionKind::Value)
             return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: option '%1' takes no value; try 'orbwire --help'"),
                            Typed(strArgument));
     return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: %1; try 'orbwire --help'"), parser.errorText());
@@ -116,41 +164,52 @@ CommandLineReply ParseMistake(const QCommandLineParser& parser, const QStringLis
 
 // "-platform=xcb" would parse, but Qt reads the value only as the next
 // argument and would go on without it.
-std::optional<CommandLineReply> JoinedValueMistake(const QStringList& arguments) {
-    for (const QString& strArgument : arguments.mid(1)) {
-        if (strArgument == QLatin1String("--")) break;
-        if (IsOption(strArgument) && strArgument.contains(QLatin1Char('=')) &&
-            Among(NameOf(strArgument), kQtValueOptions) && !Among(NameOf(strArgument), kQtJoinedOptions))
+std::optional<CommandLineReply> JoinedValueMistake(const QtView& qt) {
+    for (const QString& strArgument : qt.Options())
+        if (IsJoined(strArgument) && qt.Kind(strArgument) == QtOptionKind::Value)
             return Mistake(
                 QT_TRANSLATE_NOOP("CommandLine",
                                   "orbwire: option '%1' takes its value as the next argument; try 'orbwire --help'"),
                            Typed(strArgument));
-    }
     return std::nullopt;
 }
 
-void AddOptions(QCommandLineParser& parser) {
+// The game's own options, and Qt's typed with "=", which Qt left.
+void AddOptions(QCommandLineParser& parser, const QtView& qt) {
     // "-platform" as Qt writes it is one option, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
-    for (const char* szName : kQtValueOptions)
-        parser.addOption(QCommandLineOption(QLatin1String(szName), QString(), QStringLiteral("value")));
-    for (const char* szName : kQtFlagOptions) parser.addOption(QCommandLineOption(QLatin1String(szName)));
+    for (auto kind = qt.kinds.begin(); kind != qt.kinds.end(); ++kind) {
+        if (kind.value() == QtOptionKind::Value)
+            parser.addOption(QCommandLineOption(kind.key(), QString(), QStringLiteral("value")));
+        else if (kind.value() == QtOptionKind::Flag)
+            parser.addOption(QCommandLineOption(kind.key()));
+    }
 }
 
 }  // namespace
 
 std::optional<CommandLineReply> CommandLineAnswer(int argc, char** argv) {
+    // A plain start asks nothing of Qt.
+    if (argc < 2) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QtView qt = ReadByQt(argc, argv, arguments);
     QCommandLineParser parser;
-    AddOptions(parser);
-    if (!parser.parse(arguments)) return ParseMistake(parser, arguments);
+    AddOptions(parser, qt);
+    const bool bParsed = parser.parse(qt.left);
+    if (!parser.unknownOptionNames().isEmpty())
+        return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: unknown option '%1'; try 'orbwire --help'"),
+                       TypedOption(qt, parser.unknownOptionNames().first()));
+    if (qt.bLastTookValue)
+        return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: option '%1' needs a value; try 'orbwire --help'"),
+                       arguments.last());
+    if (!bParsed) return ParseMistake(parser, qt);
     if (!parser.positionalArguments().isEmpty())
         return Mistake(QT_TRANSLATE_NOOP("CommandLine", "orbwire: unexpected argument '%1'; try 'orbwire --help'"),
                        parser.positionalArguments().first());
-    if (const auto mistake = JoinedValueMistake(arguments)) return mistake;
+    if (const auto mistake = JoinedValueMistake(qt)) return mistake;
     // The first of --help and --version answers, as typed.
     for (const QString& strName : parser.optionNames()) {
         if (strName == QLatin1String("h") || strName == QLatin1String("help"))

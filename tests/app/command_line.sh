@@ -2,8 +2,8 @@
 # orbwire's answers from its command line, where no window system exists
 # (no DISPLAY, no WAYLAND_DISPLAY, no XDG_RUNTIME_DIR): the exact standard
 # output, standard error and exit status, under every locale of
-# locale_cases.sh. Qt's own options pass on to Qt: they reach the display
-# check, which then names what it tried. Then the same in the player's
+# locale_cases.sh. Qt's own options, as Qt itself reads them, pass on to
+# Qt: they reach the display check, which then names what it tried. Then the same in the player's
 # language, where the game has it, and every language's help laid out.
 set -u
 orbwire=$1 version=$2
@@ -101,6 +101,22 @@ for locale in "${locale_cases[@]}"; do
   # Passed on: the display check reads them as Qt will.
   check "Qt's options passed on" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
     XDG_RUNTIME_DIR="$work/runtime" -- -reverse -style Fusion -qwindowgeometry 640x480 -platform xcb
+  # Qt itself says which are its own, some no list of them named: an
+  # option it no longer uses but still takes, the QML debugger's, the X11
+  # platform's with two dashes; a value that looks like the game's option.
+  check "options only Qt knows passed on" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
+    XDG_RUNTIME_DIR="$work/runtime" -- -qdevel -qmljsdebugger=port:1234 --name x -visual 33 -stylesheet=a.qss -platform xcb
+  check "a Qt option's value like the game's option" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
+    XDG_RUNTIME_DIR="$work/runtime" -- -platform xcb -style -v
+  check "X11's options in a Wayland session" 1 "" "orbwire: cannot open a display: DISPLAY is not set" \
+    XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland -- -geometry 640x480 -title t -icon i -platform xcb
+  check "a value after = for Qt's option that takes none" 2 "" "orbwire: option '-qdevel' takes no value; $try" -- \
+    -qdevel=1
+  check "an option of Qt's of old that Qt no longer reads" 2 "" "orbwire: unknown option '-fn'; $try" -- -fn x
+  check "the X11 platform's option without its value" 2 "" "orbwire: option '--display' needs a value; $try" -- \
+    -reverse --display
+  check "a value after = that Qt would not read, of the X11 platform" 2 "" \
+    "orbwire: option '-name' takes its value as the next argument; $try" -- -name=x
   # A scale Qt would take and show nothing at (or a giant window): one line
   # before any display is asked.
   for scale in 0 -1 nan inf 1e9 0.05 17 abc 1,5; do
