@@ -8,10 +8,8 @@
 
 #include <vector>
 
-#include "clock_wnd.h"
 #include "game_listener.h"
 #include "level_item_accessible.h"
-#include "level_names.h"
 #include "node_focus.h"
 #include "node_speech.h"
 #include "node.h"
@@ -23,8 +21,8 @@ struct GameAccessibility {
     Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
 };
 
-QString LevelWord(int nLevel) {
-    const QString strName = LevelName(nLevel);
+QString LevelWord() {
+    const QString strName = PlayedLevelName();
     return strName.isEmpty() ? GameAccessibility::tr("Unknown level") : strName;
 }
 
@@ -91,14 +89,14 @@ public:
     explicit ClockAccessible(QWidget* pClock) : QAccessibleWidget(pClock, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return ClockText(g_nElapsed);
+        if (t == QAccessible::Name) return ClockText(ClockTime());
         return QAccessibleWidget::text(t);
     }
 };
 
 QAccessibleInterface* GameInterfaces(const QString&, QObject* pObject) {
     if (GlobeOf(pObject)) return new GlobeAccessible(static_cast<QWidget*>(pObject));
-    if (pObject && pObject == g_wndClock.Window())
+    if (pObject && pObject == ClockWindow())
         return new ClockAccessible(static_cast<QWidget*>(pObject));
     return LevelMenuInterface(pObject);
 }
@@ -155,7 +153,7 @@ QString GlobeDescription(int nCursorNode) {
     for (int k = 0; k < g_nNodes; ++k)
         if (g_pNodes[k]->lit) ++nLit;
     QString str = GameAccessibility::tr("%1: %2 of %3 nodes lit")
-                      .arg(LevelWord(g_nLevel))
+                      .arg(LevelWord())
                       .arg(nLit)
                       .arg(g_nNodes);
     if (nCursorNode >= 0 && nCursorNode < g_nNodes)

@@ -7,13 +7,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "commands.h"
+#include "game_listener.h"
 
 namespace {
-
-bool IsLevelCommand(int nID) {
-    return nID == ID_GAME_EASY || nID == ID_GAME_NORMAL || nID == ID_GAME_HARD;
-}
 
 // The menu keeps each item's command id as the action's data.
 bool IsLevelItem(const QAction* pAction) {

@@ -1,5 +1,10 @@
 #include "game_listener.h"
 
+#include "clock_wnd.h"
+#include "commands.h"
+#include "level_names.h"
+#include "node.h"
+
 namespace {
 
 class NobodyListens final : public CGameListener {};
@@ -15,4 +20,20 @@ void SetGameListener(CGameListener* pListener) {
 
 CGameListener& GameListener() {
     return *g_pListener;
+}
+
+bool IsLevelCommand(int nID) {
+    return nID == ID_GAME_EASY || nID == ID_GAME_NORMAL || nID == ID_GAME_HARD;
+}
+
+QString PlayedLevelName() {
+    return LevelName(g_nLevel);
+}
+
+QWidget* ClockWindow() {
+    return g_wndClock.Window();
+}
+
+int ClockTime() {
+    return g_nElapsed;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // What the game tells whoever follows it for the player (the accessibility
 // code): the globe view and its keys say what changed on the globe, the
-// score dialog what it shows. The game plays the same whether anyone
-// listens or not; nobody does until a listener is set.
+// score dialog what it shows; and the few plain facts such a follower may
+// ask for. This header is the follower's one door into the game. The game
+// plays the same whether anyone listens or not; nobody does until a
+// listener is set.
+#include <QString>
+
 class QWidget;
 struct EyePoint;
 
@@ -43,3 +47,9 @@ protected:
 // The run's one listener (null: nobody listens). It must outlive the game.
 void SetGameListener(CGameListener* pListener);
 CGameListener& GameListener();
+
+// What a listener may ask the game at any time.
+bool IsLevelCommand(int nID);  // the command id of the Easy, Normal or Hard item
+QString PlayedLevelName();     // the level in play, as the player reads it; empty for an unknown one
+QWidget* ClockWindow();        // the elapsed-time clock's window; null while no view shows it
+int ClockTime();               // the time the clock shows, in seconds

@@ -9,16 +9,9 @@ set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_accessibility_bus.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 start_private_x
-mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
+private_home
 
 # The accessibility bus as at-spi-bus-launcher starts it, its registry
 # started on demand: Qt asks that registry as it joins. There is no session

@@ -8,18 +8,10 @@ set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_browser_environment.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 start_private_x
-mkdir -p "$work/bin" "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
+private_home
+mkdir "$work/bin"
 # The shell's own variables left out: they are the stand-in's, not given.
 cat >"$work/bin/xdg-open" <<'SCRIPT'
 #!/bin/sh

@@ -10,20 +10,11 @@ game=${1:?usage: e2e_glide_x11.sh path/to/orbwire path/to/x_frames}
 frames=${2:?usage: e2e_glide_x11.sh path/to/orbwire path/to/x_frames}
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 
 start_private_x
+private_home
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
 "$game" 2>"$work/game.err" &

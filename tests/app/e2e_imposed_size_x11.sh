@@ -9,17 +9,9 @@ set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_imposed_size_x11.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/*.png "$E2E_SHOTS_DIR"/ 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 start_private_x
-mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
+private_home
 env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   "$game" 2>"$work/game.err" &
 pids+=($!)

@@ -20,21 +20,11 @@ support=$(dirname "$0")/../support
 in_own_session_bus "$0" "$@"
 . "$support/e2e_pictures.sh"
 . "$support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+. "$support/e2e_scratch.sh"
 
+private_home
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/locales"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/locales"
 for locale in de_DE ja_JP; do
   localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" 2>"$work/localedef.err" ||
     fail "localedef $locale.UTF-8 (package locales): $(cat "$work/localedef.err")"

@@ -25,27 +25,20 @@ done
 in_own_session_bus "$0" "$@"
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
+. "$(dirname "$0")/../support/e2e_scratch.sh"
+# speech-dispatcher forks away from the pid it was started with.
+end_others() {
   local pid_file
   for pid_file in "$work"/runtime/speech-dispatcher/pid/*.pid; do
     [ -s "$pid_file" ] && kill "$(cat "$pid_file")" 2>/dev/null || true
   done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/orca.log "$work"/*.err "$E2E_SHOTS_DIR"/ 2>/dev/null || true; fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
 
 # Everything the programs write goes to the scratch folder, never home.
+private_home
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
 export GSETTINGS_BACKEND=memory
 # The accessibility bus and its settings, started on demand, too.
 bus_takes HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR XDG_CACHE_HOME GSETTINGS_BACKEND ||

@@ -11,19 +11,7 @@ set -euo pipefail
 game=${1:?usage: e2e_x11.sh path/to/orbwire}
 . "$(dirname "$0")/../support/e2e_pictures.sh"
 . "$(dirname "$0")/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/*.png "$work"/*.err "$E2E_SHOTS_DIR"/ 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 
 # --- a private X server on a display number it picks itself. No reset when
 # the last client leaves: the server would refuse the next game while it
@@ -31,8 +19,8 @@ trap 'exit 130' INT TERM HUP
 # reach it by its abstract socket only: a socket file would need
 # /tmp/.X11-unix, which the server makes where it is missing and leaves.
 start_private_x 1024x768x24 -nolisten unix
+private_home
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
 find_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }

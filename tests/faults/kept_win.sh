@@ -27,19 +27,9 @@ else
   x_request=$(readlink -f "${5:?$usage}")
   . "$(dirname "$0")/../support/e2e_pictures.sh"
   . "$(dirname "$0")/../support/e2e_xserver.sh"
-  work=$(mktemp -d)
-  pids=()
-  game_pid=""
-  cleanup() {
-    local pid
-    for pid in "${pids[@]}" $game_pid; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  trap 'exit 130' INT TERM HUP
+  . "$(dirname "$0")/../support/e2e_scratch.sh"
+  private_home
   export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   find_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
   has_window() { [ -n "$(find_window "$1")" ]; }
 fi

@@ -7,9 +7,8 @@ set -u
 orbwire=$1
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../support/locale_cases.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime" "$work/home"
+. "$here/../support/e2e_scratch.sh"
+private_home
 locpath=$(make_locales "$work/locales") || exit 1
 fail=0
 locale=""

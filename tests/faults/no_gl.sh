@@ -9,16 +9,8 @@ here=$(dirname "$(readlink -f "$0")")
 . "$here/../support/locale_cases.sh"
 . "$here/../support/e2e_pictures.sh"
 . "$here/../support/e2e_xserver.sh"
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime" "$work/home"
+. "$here/../support/e2e_scratch.sh"
+private_home
 locpath=$(make_locales "$work/locales") || exit 1
 
 start_private_x

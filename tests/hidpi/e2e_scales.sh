@@ -6,24 +6,10 @@
 set -uo pipefail
 game=$(readlink -f "${1:?usage: e2e_scales.sh path/to/orbwire}")
 . "$(dirname "$0")/../support/e2e_pictures.sh"
-work=$(mktemp -d)
-pids=()
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then cp "$work"/*.png "$E2E_SHOTS_DIR"/ 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1400x24 -nolisten tcp -noreset >"$work/xvfb.err" 2>&1 &
-pids+=($!)
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(head -n1 "$work/display")"
-mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
+. "$(dirname "$0")/../support/e2e_xserver.sh"
+. "$(dirname "$0")/../support/e2e_scratch.sh"
+start_private_x 1600x1400x24
+private_home
 
 window() { xdotool search --name '^ Orbwire$' 2>/dev/null | head -n1; }
 # The view's 400 x 400 picture at scale $1, brought back to 400 x 400.

@@ -5,10 +5,8 @@
 # itself, as from a desktop session. Screenshots and logs go to
 # $E2E_SHOTS_DIR when it is set.
 . "$(dirname "$0")/../support/e2e_pictures.sh"
-
-work=$(mktemp -d)
+. "$(dirname "$0")/../support/e2e_scratch.sh"
 weston_pid=""
-game_pid=""
 
 stop_weston() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -16,15 +14,7 @@ stop_weston() {
   wait 2>/dev/null || true
   game_pid="" weston_pid=""
 }
-cleanup() {
-  stop_weston
-  if [ -n "${E2E_SHOTS_DIR:-}" ]; then
-    cp "$work"/*.png "$work"/*.err "$work"/*.log "$E2E_SHOTS_DIR"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+end_others() { stop_weston; }
 
 skip() { echo "SKIP: $*"; exit 77; }
 
