@@ -44,3 +44,20 @@ window_geometry() {
   read -r x y w h _ <<<"$line"
 }
 has_window() { window_geometry "$1" 2>/dev/null; }
+
+# press_menu_title LOG X Y: a left press and release at X Y that opens a
+# menu, as the game's protocol log LOG (WAYLAND_DEBUG) shows by a new popup.
+# It presses once the game's earlier popups are gone: while weston still
+# holds a closing popup's grab, a press only dismisses that popup. A press
+# that opened nothing within 5 s is made once more. Status 1: no menu.
+press_menu_title() {
+  local log=$1 before
+  popups_made() { grep -c 'get_popup(' "$log" || true; }
+  popups_open() { echo $(($(popups_made) - $(grep -c 'xdg_popup@[0-9]*\.destroy(' "$log" || true))); }
+  eventually test "$(popups_open)" -eq 0 || return 1
+  before=$(popups_made)
+  send "move $2 $3"; send "button 272 1"; send "button 272 0"
+  eventually_within 5 test "$(popups_made)" -gt "$before" && return 0
+  send "button 272 1"; send "button 272 0"
+  eventually test "$(popups_made)" -gt "$before"
+}

@@ -49,16 +49,9 @@ KEY_ESC=1 KEY_H=35 KEY_X=45 BTN_LEFT=272
 # at the top left, just above the view's border. (Alt+G is no use here:
 # when the game reads Alt's release together with G, Qt closes the menu
 # again.)
-# It is open once the game has asked for its popup (the protocol log).
-popups() { grep -c 'get_popup(' "$work/game.err" || true; }
 open_game_menu() {
   window_geometry Orbwire || fail "the game's window is gone"
-  local before
-  before=$(popups)
-  send "move $((x + 15)) $((y + h - 402 - 9))"
-  send "button $BTN_LEFT 1"
-  send "button $BTN_LEFT 0"
-  eventually test "$(popups)" -gt "$before" || fail "a press on Game opened no menu"
+  press_menu_title "$work/game.err" "$((x + 15))" "$((y + h - 402 - 9))" || fail "a press on Game opened no menu"
 }
 no_window() { ! has_window "$1"; }
 # The picture $2, shot now, differs from $1 by more than 20 pixels. A click

@@ -96,8 +96,6 @@ restore() {
   send "key $KEY_LEFTMETA 1"; key $KEY_TAB; sleep 0.3; send "key $KEY_LEFTMETA 0"
   eventually has_window Orbwire
 }
-# The popups the game has asked for (a menu each time one opens).
-popups() { grep -c 'get_popup(' "$work/game.err" || true; }
 toplevel_destroyed() { grep -Eq 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/game.err"; }
 main_thread_wakes() {  # voluntary switches of the game's main thread
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game_pid/task/$game_pid/status"
@@ -242,12 +240,9 @@ no_protocol_error >/dev/null || fail "$(no_protocol_error)"
 touch "$work/not-a-folder"
 XDG_CONFIG_HOME="$work/not-a-folder" start_game
 open_game_menu_and() {  # the Game menu's title is just above the view's border
-  local before
-  before=$(popups)
   # Where this game's window is now: weston places each new window anew.
   window_geometry Orbwire || fail "the game's window is gone"
-  click_at "$((x + 15))" "$((y + h - 402 - 9))"
-  eventually test "$(popups)" -gt "$before" || fail "a press on Game opened no menu"
+  press_menu_title "$work/game.err" "$((x + 15))" "$((y + h - 402 - 9))" || fail "a press on Game opened no menu"
   key "$1"
 }
 KEY_H=35
