@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -81,6 +82,23 @@ void BM_Frame(benchmark::State& state) {
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
+// The same frames one refresh of a 60 Hz screen apart, as a drag paints
+// them: the processor time of each, which the wait between frames makes
+// dearer than back to back (the renderer's data is no longer in the caches).
+void BM_FrameAtRefresh(benchmark::State& state) {
+    if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
+        return;
+    const double fStart = ProcessMs();
+    for (auto _ : state) {
+        RenderScene();
+        QImage frame = g_dcGL.ReadFrame();
+        benchmark::DoNotOptimize(frame.constBits());
+        const timespec refresh = {0, 16666667};
+        nanosleep(&refresh, nullptr);
+    }
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
+}
+
 // The markers the globe leaves in sight, which DrawMarkers draws.
 int MarkersDrawn() {
     const CGlobeShadow shadow(g_mDrag, g_mOrientation);
@@ -106,6 +124,8 @@ void BM_PartHard(benchmark::State& state) {
         SetFrameStates();
         if (part == kGlobe)
             DrawGlobe();
+        else
+            glDisable(GL_TEXTURE_2D);  // as the globe leaves it for the markers and tubes
         if (part == kMarkers)
             DrawMarkers();
         if (part == kTubes)
@@ -229,6 +249,7 @@ void BM_PickHard(benchmark::State& state) {
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAtRefresh)->Arg(0)->Arg(2)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartHard)->ArgName("clear0_globe1_markers2_tubes3")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkerSplit)->ArgName("frame0_culled1_quad2_compile3_scissored4")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bracket);
