@@ -12,6 +12,7 @@
 #include "game_listener.h"
 #include "gl_bracket.h"
 #include "gl_surface.h"
+#include "heap_trim.h"
 #include "node.h"
 #include "node_locks.h"
 #include "picking.h"
@@ -160,6 +161,7 @@ void CGlobeView::OnPaint() {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
         PaintFrame(dc, frame);
+        TrimHeapAfterFirstPicture();
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;

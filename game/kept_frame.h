@@ -18,8 +18,6 @@ public:
     void Forget();
 
 private:
-    static std::vector<double> SceneNow(int nCursorNode);
-
     QImage m_frame;
     std::vector<double> m_scene;  // what m_frame was drawn from
 };

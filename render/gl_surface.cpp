@@ -269,12 +269,30 @@ QImage COffscreenSurface::ReadFrame() const {
         return QImage();
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // GL's first row is the bottom one. Mesa can hand the rows over top
+    // first as it reads them; else they swap in place afterwards. The
+    // setting is put back at once: other reads in the context expect GL's
+    // own order.
+    const bool bTopFirst = ReadsTopFirst();
+    if (bTopFirst)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
     // Reads into the same pixels every frame: no copy is made unless a
     // caller still holds the previous frame.
     glReadPixels(0, 0, m_nPixelSize, m_nPixelSize, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_imgRaw.bits());
-    // GL's first row is the bottom one; the rows swap in place.
-    m_imgRaw.mirror(false, true);
+    if (bTopFirst)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    else
+        m_imgRaw.mirror(false, true);
     return m_imgRaw;
+}
+
+bool COffscreenSurface::ReadsTopFirst() const {
+    // The driver's, so the same for every context of the surface.
+    if (m_nTopFirst < 0) {
+        const char* pszExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        m_nTopFirst = pszExtensions && HasExtension(pszExtensions, "GL_MESA_pack_invert") ? 1 : 0;
+    }
+    return m_nTopFirst == 1;
 }
 
 int COffscreenSurface::PixelSize() const {

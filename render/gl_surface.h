@@ -39,6 +39,7 @@ private:
     bool Open(int nPixelScale, bool bAllowPbuffer);
     bool Fail(const std::string& strWhat);
     bool MakeFramebuffer();
+    bool ReadsTopFirst() const;  // the reads can deliver the top row first
 
     void* m_display = nullptr;   // EGLDisplay
     void* m_config = nullptr;    // EGLConfig
@@ -51,6 +52,7 @@ private:
     unsigned m_nDepthBuffer = 0;
     bool m_bAlphaBits = false;    // the colour buffer keeps an alpha channel
     mutable QImage m_imgRaw;      // the last frame read; shared with ReadFrame's result
+    mutable int m_nTopFirst = -1; // ReadsTopFirst's answer; -1 until first asked
     std::string m_strError;
 };
 

@@ -6,6 +6,7 @@
 
 #include "frame_steps.h"
 #include "globe_shadow.h"
+#include "marker_front.h"
 #include "gl_surface.h"
 #include "node.h"
 #include "picking.h"
@@ -17,9 +18,11 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,23 @@ void BM_Frame(benchmark::State& state) {
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
+// The same frames one refresh of a 60 Hz screen apart, as a drag paints
+// them: the processor time of each, which the wait between frames makes
+// dearer than back to back (the renderer's data is no longer in the caches).
+void BM_FrameAtRefresh(benchmark::State& state) {
+    if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
+        return;
+    const double fStart = ProcessMs();
+    for (auto _ : state) {
+        RenderScene();
+        QImage frame = g_dcGL.ReadFrame();
+        benchmark::DoNotOptimize(frame.constBits());
+        const timespec refresh = {0, 16666667};
+        nanosleep(&refresh, nullptr);
+    }
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
+}
+
 // The markers the globe leaves in sight, which DrawMarkers draws.
 int MarkersDrawn() {
     const CGlobeShadow shadow(g_mDrag, g_mOrientation);
@@ -104,6 +124,8 @@ void BM_PartHard(benchmark::State& state) {
         SetFrameStates();
         if (part == kGlobe)
             DrawGlobe();
+        else
+            glDisable(GL_TEXTURE_2D);  // as the globe leaves it for the markers and tubes
         if (part == kMarkers)
             DrawMarkers();
         if (part == kTubes)
@@ -113,6 +135,106 @@ void BM_PartHard(benchmark::State& state) {
     }
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
     state.counters["markers_drawn"] = MarkersDrawn();
+}
+
+// Where the markers' time goes, each way drawn on a clear: as a frame draws
+// them; with every face culled (the vertex work and the culling, no
+// triangle set up for filling); each marker one quad of the same list
+// (the cost of a draw call and its matrix alone); the front list compiled
+// and nothing drawn; scissored to one pixel out of every marker's way (the
+// vertex work and each triangle's bounds, none filled).
+enum MarkerWay { kAsFrame, kAllCulled, kOneQuadEach, kCompileOnly, kScissored };
+
+// The markers' triangles left after culling, and the pixels they cover on
+// a clear without the globe, as feedback mode and the frame count them.
+void CountMarkerWork(benchmark::State& state) {
+    std::vector<GLfloat> feedback(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    DrawMarkers();
+    const GLint nValues = glRenderMode(GL_RENDER);
+    int nTriangles = 0;
+    for (GLint i = 0; i < nValues;) {
+        const GLint nToken = static_cast<GLint>(feedback[static_cast<size_t>(i)]);
+        if (nToken == GL_POLYGON_TOKEN) {
+            const GLint nCorners = static_cast<GLint>(feedback[static_cast<size_t>(i) + 1]);
+            nTriangles += nCorners - 2;
+            i += 2 + 2 * nCorners;
+        } else {
+            i += 1;  // no other token comes from filled polygons
+        }
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawMarkers();
+    const QImage frame = g_dcGL.ReadFrame();
+    int nPixels = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            nPixels += (frame.pixel(x, y) & 0xffffff) != 0;
+    const double fDrawn = MarkersDrawn();
+    state.counters["triangles_per_marker"] = nTriangles / fDrawn;
+    state.counters["pixels_per_marker"] = nPixels / fDrawn;
+}
+
+void BM_MarkerSplit(benchmark::State& state) {
+    if (!PreparePuzzle(state, 2))
+        return;
+    const MarkerWay way = static_cast<MarkerWay>(state.range(0));
+    RenderScene();
+    const GLuint nQuad = glGenLists(1);
+    glNewList(nQuad, GL_COMPILE);
+    glBegin(GL_QUAD_STRIP);
+    for (int v = 0; v < 4; ++v)
+        glVertex3f(0.01f * (v / 2), 0.01f * (v % 2), 0);
+    glEnd();
+    glEndList();
+    const double fStart = ProcessMs();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SetFrameMatrices();
+        SetFrameStates();
+        glDisable(GL_TEXTURE_2D);
+        if (way == kAllCulled)
+            glCullFace(GL_FRONT_AND_BACK);
+        if (way == kScissored) {
+            glScissor(0, 0, 1, 1);  // the view's corner, outside the globe
+            glEnable(GL_SCISSOR_TEST);
+        }
+        if (way == kAsFrame || way == kAllCulled || way == kScissored)
+            DrawMarkers();
+        if (way == kCompileOnly)
+            CompileMarkerFront(g_mDrag, g_mOrientation);
+        if (way == kOneQuadEach) {
+            const CGlobeShadow shadow(g_mDrag, g_mOrientation);
+            for (int i = 0; i < g_nNodes; ++i) {
+                const CNode* p = g_pNodes[i];
+                if (shadow.Hides(p->x, p->y, p->z, 0.05))
+                    continue;
+                glColor3f(p->lit ? 1.0f : 0.5f, p->lit ? 1.0f : 0.5f, p->lit ? 0.75f : 0.5f);
+                glPushMatrix();
+                glTranslated(p->x, p->y, p->z);
+                glCallList(nQuad);
+                glPopMatrix();
+            }
+        }
+        glCullFace(GL_BACK);
+        glDisable(GL_SCISSOR_TEST);
+        glFinish();
+    }
+    glDeleteLists(nQuad, 1);
+    if (way == kAsFrame)
+        CountMarkerWork(state);
+    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
+}
+
+// The GL bracket every handler opens: release and make current again.
+void BM_Bracket(benchmark::State& state) {
+    if (!PreparePuzzle(state, 2))
+        return;
+    for (auto _ : state) {
+        g_dcGL.Release();
+        g_dcGL.MakeCurrent();
+    }
 }
 
 void BM_PickHard(benchmark::State& state) {
@@ -127,7 +249,10 @@ void BM_PickHard(benchmark::State& state) {
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAtRefresh)->Arg(0)->Arg(2)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartHard)->ArgName("clear0_globe1_markers2_tubes3")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerSplit)->ArgName("frame0_culled1_quad2_compile3_scissored4")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bracket);
 BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond);
 
 // Whether a run has no time to keep. Google Benchmark 1.8 replaced the
