@@ -23,6 +23,13 @@ constexpr unsigned MK_MBUTTON = 0x0010;
 class QImage;
 class QPainter;
 
+// Start the GL driver on a thread of its own, for the view to take over
+// when it is made: before the window system starts where the environment
+// leaves no doubt about the screen's density, or else as soon as the
+// screen is known. Either does nothing once the driver was started.
+void StartGlobeDriverBeforeWindowSystem();
+void StartGlobeDriverOnceScreenKnown();
+
 // Device pixels per view pixel of the off-screen frame for a screen's
 // device pixel ratio: whole numbers, a fractional ratio rounded up.
 int SurfaceScaleFor(double fDeviceRatio);
