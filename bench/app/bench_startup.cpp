@@ -2,8 +2,9 @@
 // offscreen platform: the time from constructing the application to the end
 // of the view's first paint, the first and the second click's pick, the
 // resident memory then, the processor time a running game takes over ten
-// idle seconds (the clock's timer only), and the time of one best-time save (the store's lock, the file read, the rows
-// set, the file replaced) on a store of normal size.
+// idle seconds (the clock's timer only), and the time of one best-time save
+// (the store's lock, the file read, the rows set, the file replaced) on a
+// store of normal size.
 // Prints figures; judges nothing.
 #include <QApplication>
 #include <QElapsedTimer>
