@@ -37,13 +37,14 @@ EarlyDriver g_earlyDriver;
 // frame in the same run) uses the one made first, at the density of the
 // screen the first view met. A screen too dense for the driver's limits
 // still gets the game, at one pixel per view pixel. A driver started early
-// at that density is taken over as it stands, failure included.
+// at that density is taken over as it stands, a failure included.
 bool MakeSurfaceOnce(double fDeviceRatio) {
     static const bool bMade = [fDeviceRatio] {
         const int nScale = SurfaceScaleFor(fDeviceRatio);
         g_earlyDriver = TakeOverEarlyDriver(nScale);
-        if (g_earlyDriver.bStarted) return g_earlyDriver.bSurface;
-        return g_dcGL.Create(nScale) || (nScale > 1 && g_dcGL.Create(1));
+        if (g_earlyDriver.bSurface) return true;
+        const bool bTriedAtScale = g_earlyDriver.bStarted;
+        return (!bTriedAtScale && g_dcGL.Create(nScale)) || (nScale > 1 && g_dcGL.Create(1));
     }();
     return bMade;
 }
