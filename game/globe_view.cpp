@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -200,11 +201,26 @@ void CGlobeView::OnPaint() {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
         PaintFrame(dc, frame);
+        PreparePickOnce();
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;
     // A glide's next step comes at the screen's next refresh, as a drag's.
     if (m_keys.Glide().Running()) m_dragPacer.RequestFrame();
+}
+
+void CGlobeView::PreparePickOnce() {
+    if (m_bPickPrepared) return;
+    m_bPickPrepared = true;
+    // A context's first pick has the driver build its selection-mode
+    // variants, tens of milliseconds. Done once the first picture is out,
+    // while the player looks at it, the first click answers as fast as the
+    // later ones. The pick finds what a click there would and changes
+    // nothing; its result is not used.
+    QTimer::singleShot(0, this, [] {
+        CGLBracket gl;
+        if (gl) PickNode(kViewSize / 2, kViewSize / 2);
+    });
 }
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {

@@ -100,7 +100,11 @@ private:
     void Repaint() override { update(); }
     QWidget* Widget() override { return this; }
 
+    // Picks once in the background after the first frame shown.
+    void PreparePickOnce();
+
     bool m_bCreated = false;
+    bool m_bPickPrepared = false;
     std::string m_strCreateError;
     CKeptFrame m_keptFrame;
     CDragPacer m_dragPacer{this};
