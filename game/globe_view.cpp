@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <utility>
 
@@ -218,8 +220,12 @@ void CGlobeView::PreparePickOnce() {
     // later ones. The pick finds what a click there would and changes
     // nothing; its result is not used.
     QTimer::singleShot(0, this, [] {
-        CGLBracket gl;
-        if (gl) PickNode(kViewSize / 2, kViewSize / 2);
+        {
+            CGLBracket gl;
+            if (gl) PickNode(kViewSize / 2, kViewSize / 2);
+        }
+        // The building's scratch memory goes back to the system.
+        malloc_trim(0);
     });
 }
 
