@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "display_check.h"
+#include "globe_view.h"
 #include "lost_display.h"
 #include "puzzle_app.h"
 #include "players_environment.h"
@@ -34,8 +35,11 @@ int main(int argc, char** argv) {
     DropRuntimeFolderNotice();
     StayReachableByScreenReaders();
     WatchPlatformStart();
+    // After every change of the environment above; the driver reads it.
+    StartGlobeDriverBeforeWindowSystem();
     CPuzzleApp app(argc, argv);
     EndPlatformStartWatch();
+    StartGlobeDriverOnceScreenKnown();
     // A won time is kept however the game ends while its name is asked.
     KeepWonTimeOnQuitSignals();
     KeepWonTimeWhenDisplayIsLost();

@@ -1,18 +1,24 @@
 #include "globe_view.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <cmath>
+#include <utility>
 
 #include "clock_wnd.h"
 #include "cmd_ui.h"
 #include "commands.h"
+#include "early_start.h"
 #include "game_listener.h"
 #include "gl_bracket.h"
 #include "gl_surface.h"
-#include "heap_trim.h"
 #include "node.h"
 #include "node_locks.h"
 #include "picking.h"
@@ -27,16 +33,36 @@ bool g_bStartClockOnPaint = false;
 
 namespace {
 
+// What an early start of the driver left for the first view's creation.
+EarlyDriver g_earlyDriver;
+
 // The surface is process-wide and never replaced: a second view (a new
 // frame in the same run) uses the one made first, at the density of the
 // screen the first view met. A screen too dense for the driver's limits
-// still gets the game, at one pixel per view pixel.
+// still gets the game, at one pixel per view pixel. A driver started early
+// at that density is taken over as it stands, a failure included.
 bool MakeSurfaceOnce(double fDeviceRatio) {
     static const bool bMade = [fDeviceRatio] {
         const int nScale = SurfaceScaleFor(fDeviceRatio);
-        return g_dcGL.Create(nScale) || (nScale > 1 && g_dcGL.Create(1));
+        g_earlyDriver = TakeOverEarlyDriver(nScale);
+        if (g_earlyDriver.bSurface) return true;
+        const bool bTriedAtScale = g_earlyDriver.bStarted;
+        return (!bTriedAtScale && g_dcGL.Create(nScale)) || (nScale > 1 && g_dcGL.Create(1));
     }();
     return bMade;
+}
+
+// Whether the environment may give the screen a density other than 1, or
+// names a start-up token the window system's start clears from it (which
+// must not happen while the driver reads the environment).
+bool EnvironmentLeavesScaleOpen() {
+    static const char* const kNames[] = {
+        "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI",
+        "QT_FONT_DPI", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN",
+    };
+    for (const char* pszName : kNames)
+        if (qEnvironmentVariableIsSet(pszName)) return true;
+    return false;
 }
 
 // Only the three levels exist; anything else in the store (a hand edit,
@@ -76,6 +102,17 @@ const CommandEntry kCommandMap[] = {
 };
 
 }  // namespace
+
+void StartGlobeDriverBeforeWindowSystem() {
+    // Most screens are of density 1; where the guess is wrong, the view
+    // undoes the early start and starts the driver itself.
+    if (!EnvironmentLeavesScaleOpen()) StartDriverEarly(1);
+}
+
+void StartGlobeDriverOnceScreenKnown() {
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen())
+        StartDriverEarly(SurfaceScaleFor(pScreen->devicePixelRatio()));
+}
 
 int SurfaceScaleFor(double fDeviceRatio) {
     // A ratio a hair above a whole number is that number, not the next one.
@@ -121,7 +158,9 @@ bool CGlobeView::Create(QWidget* pParent) {
 }
 
 int CGlobeView::OnCreate() {
-    if (!MakeSurfaceOnce(devicePixelRatio()) || !g_dcGL.CreateContext()) {
+    const bool bSurface = MakeSurfaceOnce(devicePixelRatio());
+    const EarlyDriver early = std::exchange(g_earlyDriver, EarlyDriver());
+    if (!bSurface || !(early.bContext || g_dcGL.CreateContext())) {
         m_strCreateError = g_dcGL.Error();
         return -1;
     }
@@ -132,7 +171,10 @@ int CGlobeView::OnCreate() {
             g_dcGL.DeleteContext();
             return -1;
         }
-        SetupScene();
+        if (early.bScene)
+            SetStartingOrientation();
+        else
+            SetupScene();
     }
     m_keptFrame.Forget();
     g_nLevel = ReadSavedLevel();
@@ -161,12 +203,30 @@ void CGlobeView::OnPaint() {
         dc.fillRect(0, 0, kViewSize, kViewSize, Qt::black);
     } else {
         PaintFrame(dc, frame);
-        TrimHeapAfterFirstPicture();
+        PreparePickOnce();
     }
     if (g_bStartClockOnPaint) g_wndClock.StartClock();
     g_bStartClockOnPaint = false;
     // A glide's next step comes at the screen's next refresh, as a drag's.
     if (m_keys.Glide().Running()) m_dragPacer.RequestFrame();
+}
+
+void CGlobeView::PreparePickOnce() {
+    if (m_bPickPrepared) return;
+    m_bPickPrepared = true;
+    // A context's first pick has the driver build its selection-mode
+    // variants, tens of milliseconds. Done once the first picture is out,
+    // while the player looks at it, the first click answers as fast as the
+    // later ones. The pick finds what a click there would and changes
+    // nothing; its result is not used.
+    QTimer::singleShot(0, this, [] {
+        {
+            CGLBracket gl;
+            if (gl) PickNode(kViewSize / 2, kViewSize / 2);
+        }
+        // The building's scratch memory goes back to the system.
+        malloc_trim(0);
+    });
 }
 
 void CGlobeView::OnLButtonDown(unsigned nFlags, QPoint point) {

@@ -23,6 +23,13 @@ constexpr unsigned MK_MBUTTON = 0x0010;
 class QImage;
 class QPainter;
 
+// Start the GL driver on a thread of its own, for the view to take over
+// when it is made: before the window system starts where the environment
+// leaves no doubt about the screen's density, or else as soon as the
+// screen is known. Either does nothing once the driver was started.
+void StartGlobeDriverBeforeWindowSystem();
+void StartGlobeDriverOnceScreenKnown();
+
 // Device pixels per view pixel of the off-screen frame for a screen's
 // device pixel ratio: whole numbers, a fractional ratio rounded up.
 int SurfaceScaleFor(double fDeviceRatio);
@@ -93,7 +100,11 @@ private:
     void Repaint() override { update(); }
     QWidget* Widget() override { return this; }
 
+    // Picks once in the background after the first frame shown.
+    void PreparePickOnce();
+
     bool m_bCreated = false;
+    bool m_bPickPrepared = false;
     std::string m_strCreateError;
     CKeptFrame m_keptFrame;
     CDragPacer m_dragPacer{this};

@@ -1,6 +1,7 @@
 #include "gl_surface.h"
 
 #include "egl_display.h"
+#include "one_raster_thread.h"
 #include "scene.h"
 #include "view_box.h"
 
@@ -80,31 +81,6 @@ EGLConfig ChooseConfig(EGLDisplay dpy, EGLint nSurfaceType) {
     }
     return best;
 }
-
-// llvmpipe hands every frame's tiles to a thread per core. For a 400 x 400
-// frame, waking and feeding them costs more processor time than they save:
-// a drag on Hard takes about a third less with the drawing on one thread,
-// and a frame there still takes only a few milliseconds. Mesa reads the
-// setting when the display is first opened; it is set only for that, so
-// that programs the game starts (the browser) do not inherit it. A setting
-// of the player's is kept, and denser surfaces keep the threads.
-class COneThreadWhileOpening {
-public:
-    explicit COneThreadWhileOpening(int nPixelScale)
-        : m_bSet(nPixelScale == 1 && !qEnvironmentVariableIsSet("LP_NUM_THREADS")) {
-        if (m_bSet)
-            qputenv("LP_NUM_THREADS", "0");
-    }
-    ~COneThreadWhileOpening() {
-        if (m_bSet)
-            qunsetenv("LP_NUM_THREADS");
-    }
-    COneThreadWhileOpening(const COneThreadWhileOpening&) = delete;
-    COneThreadWhileOpening& operator=(const COneThreadWhileOpening&) = delete;
-
-private:
-    const bool m_bSet;
-};
 
 std::string SizeText(int nSize) {
     return std::to_string(nSize) + " x " + std::to_string(nSize);
@@ -196,6 +172,19 @@ bool COffscreenSurface::CreateContext() {
     if (this == &g_dcGL)
         g_hRC = ctx;
     return true;
+}
+
+void COffscreenSurface::Close() {
+    DeleteContext();
+    if (!m_display)
+        return;
+    if (m_surface)
+        eglDestroySurface(m_display, m_surface);
+    // The next Create opens the display afresh and reads its settings anew.
+    eglTerminate(m_display);
+    m_display = m_config = m_surface = nullptr;
+    m_nPixelSize = 0;
+    m_imgRaw = QImage();
 }
 
 void COffscreenSurface::DeleteContext() {

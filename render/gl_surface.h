@@ -22,6 +22,9 @@ public:
     // The context; for g_dcGL it is g_hRC. False with Error() on failure.
     bool CreateContext();
     void DeleteContext();   // deletes the context (if any); g_hRC goes null
+    // Deletes the context and the buffers and closes the display: the
+    // surface is then as before its first Create.
+    void Close();
 
     // The GL bracket: nothing else makes a context current.
     bool MakeCurrent();

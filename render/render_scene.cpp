@@ -29,6 +29,10 @@ void DrawMarker(double x, double y, double z) {
 }
 
 void SetFrameMatrices() {
+    SetFrameMatrices(g_mDrag, g_mOrientation);
+}
+
+void SetFrameMatrices(const double mDrag[16], const double mOrientation[16]) {
     const int nSize = kViewSize * g_nPixelScale;
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
@@ -38,8 +42,8 @@ void SetFrameMatrices() {
     glOrtho(-kEyeReach, kEyeReach, -kEyeReach, kEyeReach, -kEyeReach, kEyeReach);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glMultMatrixd(g_mDrag);
-    glMultMatrixd(g_mOrientation);
+    glMultMatrixd(mDrag);
+    glMultMatrixd(mOrientation);
 }
 
 // Default light 0 and material; only the switches and texture sampling are set.

@@ -13,7 +13,12 @@ extern double g_aSphereX[19][36];
 extern double g_aSphereY[19][36];
 extern double g_aSphereZ[19][36];
 
-void SetupScene();
+void SetupScene();  // the two below, in this order
+// The texture, the depth test and display lists 1 and 2: everything that
+// never changes, with no random draw.
+void SetupSceneResources();
+// No drag, and a random yaw: the one random draw of the set-up.
+void SetStartingOrientation();
 void RenderScene();
 void DrawMarker(double x, double y, double z);
 

@@ -96,16 +96,23 @@ const std::string& TextureError() {
 }
 
 void SetupScene() {
+    SetupSceneResources();
+    SetStartingOrientation();
+}
+
+void SetupSceneResources() {
     GLUquadric* pQuadric = gluNewQuadric();
     UploadEarthTexture();
     FillSphereGrid();
     glEnable(GL_DEPTH_TEST);
     CompileGlobeList();
     CompileMarkerList(pQuadric);
+    gluDeleteQuadric(pQuadric);
+}
 
+void SetStartingOrientation() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glGetDoublev(GL_MODELVIEW_MATRIX, g_mDrag);
     SetRandomYaw();
-    gluDeleteQuadric(pQuadric);
 }

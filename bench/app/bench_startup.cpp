@@ -1,9 +1,10 @@
 // Start-up, memory and idle figures of the whole game, in-process on the
 // offscreen platform: the time from constructing the application to the end
-// of the view's first paint, the resident memory then, the processor time a
-// running game takes over ten idle seconds (the clock's timer only), and the
-// time of one best-time save (the store's lock, the file read, the rows
-// set, the file replaced) on a store of normal size.
+// of the view's first paint, the first and the second click's pick, the
+// resident memory then, the processor time a running game takes over ten
+// idle seconds (the clock's timer only), and the time of one best-time save
+// (the store's lock, the file read, the rows set, the file replaced) on a
+// store of normal size.
 // Prints figures; judges nothing.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,11 +19,17 @@
 #include <map>
 #include <vector>
 
+#include "gl_bracket.h"
 #include "main_frame.h"
+#include "picking.h"
 #include "profile.h"
 #include "puzzle_app.h"
 
 namespace {
+
+// The middle of the view: on the globe, often on a node.
+constexpr int kClickX = 200;
+constexpr int kClickY = 200;
 
 // Ends the clock when the view's first paint has run to its end.
 class FirstPaintWatch : public QObject {
@@ -127,6 +134,20 @@ int main(int argc, char** argv) {
     while (watch.nEndNs < 0 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     std::printf("start-up to the end of the first paint: %.1f ms (application object %.1f ms)\n",
                 watch.nEndNs / 1e6, nAppNs / 1e6);
+    // A player's first click comes well after the first picture: half a
+    // second of the running game first. The first pick of a context builds
+    // the driver's selection-mode variants unless that was done before; the
+    // second shows what a click costs after that.
+    QElapsedTimer look;
+    look.start();
+    while (look.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (const char* pszWhich : {"first", "second"}) {
+        QElapsedTimer click;
+        click.start();
+        CGLBracket gl;
+        PickNode(kClickX, kClickY);
+        std::printf("%s click's pick: %.1f ms\n", pszWhich, click.nsecsElapsed() / 1e6);
+    }
     std::printf("resident memory after start: %.1f MiB, largest shares:\n", ResidentMiB());
     PrintResidentShares();
 

@@ -2,11 +2,14 @@
 // off the nodes leaves alone.
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app_fixture.h"
 #include "puzzle_checks.h"
 #include "fake_clock.h"
+#include "picking.h"
 #include "puzzle.h"
 
 namespace {
@@ -221,6 +224,47 @@ TEST_F(SolvingClick, StoresTheTimeAndTheTypedName) {
     EXPECT_EQ(store->value(QStringLiteral("score/t1-0")).toInt(), 83);
     EXPECT_EQ(store->value(QStringLiteral("score/n1-0")).toString(), QStringLiteral("Ada"));
     EXPECT_FALSE(store->contains(QStringLiteral("score/t1-1")));
+}
+
+// What the running game holds that a pick must leave alone.
+struct PlayState {
+    std::vector<int> masks, lit;
+    std::vector<double> orientation, drag;
+    bool operator==(const PlayState&) const = default;
+};
+
+PlayState PlayStateNow() {
+    PlayState state;
+    for (int i = 0; i < g_nNodes; ++i) {
+        state.masks.push_back(g_pNodes[i]->mask);
+        state.lit.push_back(g_pNodes[i]->lit);
+    }
+    state.orientation.assign(std::begin(g_mOrientation), std::end(g_mOrientation));
+    state.drag.assign(std::begin(g_mDrag), std::end(g_mDrag));
+    return state;
+}
+
+// After the first frame is shown the view picks once by itself, so that the
+// first click has nothing left to prepare: that pick turns no node, draws
+// no random number and moves no matrix.
+TEST(FirstFrameShown, PreparesThePickAndChangesNothing) {
+    ClearStore();
+    static int argc = 1;
+    static char arg0[] = "orbwire-test";
+    static char* argv[] = {arg0, nullptr};
+    CPuzzleApp app(argc, argv);
+    ASSERT_TRUE(app.InitInstance());
+    const PlayState before = PlayStateNow();
+    std::fill(std::begin(g_aSelectBuffer), std::end(g_aSelectBuffer), 0u);
+    constexpr unsigned kSeed = 4711;
+    srand(kSeed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
+    Settle();
+    const int nDrawAfter = rand();
+    srand(kSeed);
+    EXPECT_EQ(nDrawAfter, rand()) << "a random number was drawn";
+    EXPECT_EQ(g_aSelectBuffer[0], 1u) << "no pick was made: the globe under the view's middle gives one hit";
+    EXPECT_TRUE(PlayStateNow() == before);
 }
 
 }  // namespace
