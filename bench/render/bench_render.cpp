@@ -69,7 +69,11 @@ double ProcessMs() {
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-void BM_Frame(benchmark::State& state) {
+// Frames back to back, or one refresh of a 60 Hz screen apart as a drag
+// paints them: the processor time of each, which the wait between frames
+// makes dearer than back to back (the renderer's data is no longer in the
+// caches).
+void TimeFrames(benchmark::State& state, bool bAtRefresh) {
     if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
         return;
     const double fStart = ProcessMs();
@@ -77,27 +81,17 @@ void BM_Frame(benchmark::State& state) {
         RenderScene();
         QImage frame = g_dcGL.ReadFrame();
         benchmark::DoNotOptimize(frame.constBits());
+        if (bAtRefresh) {
+            const timespec refresh = {0, 16666667};
+            nanosleep(&refresh, nullptr);
+        }
     }
     state.counters["nodes"] = g_nNodes;
     state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
 }
 
-// The same frames one refresh of a 60 Hz screen apart, as a drag paints
-// them: the processor time of each, which the wait between frames makes
-// dearer than back to back (the renderer's data is no longer in the caches).
-void BM_FrameAtRefresh(benchmark::State& state) {
-    if (!PreparePuzzle(state, static_cast<int>(state.range(0))))
-        return;
-    const double fStart = ProcessMs();
-    for (auto _ : state) {
-        RenderScene();
-        QImage frame = g_dcGL.ReadFrame();
-        benchmark::DoNotOptimize(frame.constBits());
-        const timespec refresh = {0, 16666667};
-        nanosleep(&refresh, nullptr);
-    }
-    state.counters["all_threads_cpu_ms"] = (ProcessMs() - fStart) / static_cast<double>(state.iterations());
-}
+void BM_Frame(benchmark::State& state) { TimeFrames(state, false); }
+void BM_FrameAtRefresh(benchmark::State& state) { TimeFrames(state, true); }
 
 // The markers the globe leaves in sight, which DrawMarkers draws.
 int MarkersDrawn() {
