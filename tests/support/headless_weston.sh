@@ -53,7 +53,7 @@ has_window() { window_geometry "$1" 2>/dev/null; }
 press_menu_title() {
   local log=$1 before
   popups_made() { grep -c 'get_popup(' "$log" || true; }
-  popups_open() { echo $(($(popups_made) - $(grep -c 'xdg_popup@[0-9]*\.destroy(' "$log" || true))); }
+  popups_open() { echo $(($(popups_made) - $(grep -c 'xdg_popup[@#][0-9]*\.destroy(' "$log" || true))); }
   eventually test "$(popups_open)" -eq 0 || return 1
   before=$(popups_made)
   send "move $2 $3"; send "button 272 1"; send "button 272 0"
