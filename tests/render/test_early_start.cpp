@@ -78,8 +78,20 @@ FirstMoments StartHere() {
     return moments;
 }
 
+// Some drivers (Mesa 25's llvmpipe) take draws of the process's random
+// numbers the first time one starts in a process, and never again: a
+// start and close first leaves both starts below the same stream.
+void StartDriverOnceAndClose() {
+    ASSERT_TRUE(g_dcGL.Create(1) && g_dcGL.CreateContext() && g_dcGL.MakeCurrent()) << g_dcGL.Error();
+    SetupScene();
+    RenderScene();
+    g_dcGL.Release();
+    g_dcGL.Close();
+}
+
 TEST(EarlyDriverStart, FirstFrameAndPickAsAStartOnTheGamesThread) {
     BuildIcosahedron();
+    StartDriverOnceAndClose();
     ASSERT_FALSE(qEnvironmentVariableIsSet("LP_NUM_THREADS"));
     const FirstMoments early = EarlyStart();
     EXPECT_FALSE(qEnvironmentVariableIsSet("LP_NUM_THREADS"));
