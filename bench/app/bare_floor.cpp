@@ -91,14 +91,22 @@ public:
             return false;
         g_times.init = NowMs() - t;
         t = NowMs();
-        // Without alpha, as the game's.
+        // An 8-bit RGB config without alpha, as the game prefers.
         const EGLint attribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                  EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 0,
-                                  EGL_DEPTH_SIZE, 16, EGL_NONE};
-        EGLConfig cfg;
+                                  EGL_COLOR_BUFFER_TYPE, EGL_RGB_BUFFER, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
+                                  EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 16, EGL_NONE};
+        EGLConfig configs[64];
         EGLint nConfigs = 0;
-        if (!eglChooseConfig(m_dpy, attribs, &cfg, 1, &nConfigs) || nConfigs < 1)
+        if (!eglChooseConfig(m_dpy, attribs, configs, 64, &nConfigs) || nConfigs < 1)
             return false;
+        EGLConfig cfg = configs[0];
+        for (EGLint i = 0; i < nConfigs; ++i) {
+            EGLint nAlpha = -1;
+            if (eglGetConfigAttrib(m_dpy, configs[i], EGL_ALPHA_SIZE, &nAlpha) && nAlpha == 0) {
+                cfg = configs[i];
+                break;
+            }
+        }
         const EGLint size[] = {EGL_WIDTH, kSize, EGL_HEIGHT, kSize, EGL_NONE};
         m_surface = eglCreatePbufferSurface(m_dpy, cfg, size);
         m_context = eglCreateContext(m_dpy, cfg, EGL_NO_CONTEXT, nullptr);
