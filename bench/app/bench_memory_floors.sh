@@ -2,15 +2,16 @@
 # The floors under the game's anonymous memory, on the same platform and
 # read the same way (RssAnon one second after the first picture): a bare
 # Qt Widgets program showing a 400 x 400 window, a bare EGL context on
-# llvmpipe drawing one lit, textured sphere and reading it back, and both
-# in one process. Set beside bench_start_times' anon_1s_MiB, they show
-# what a memory budget leaves for the game itself.
+# llvmpipe drawing the states of the game's first frame and reading it
+# back, and both in one process (see bare_floor.cpp). Set beside
+# bench_start_times' anon_1s_MiB, they show what a memory budget leaves
+# for the game itself.
 # Settings: ROUNDS (default 5), CORES (taskset lists, default "0,1 0-3").
 # Prints figures; judges nothing.
 set -u
 rounds=${ROUNDS:-5}
 cores=${CORES:-0,1 0-3}
-floor=@CMAKE_BINARY_DIR@/bench/probe/memory_floor
+floor=@CMAKE_BINARY_DIR@/bench/probe/bare_floor
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 work=$(mktemp -d)
