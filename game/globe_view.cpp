@@ -224,7 +224,8 @@ void CGlobeView::PreparePickOnce() {
             CGLBracket gl;
             if (gl) PickNode(kViewSize / 2, kViewSize / 2);
         }
-        // The building's scratch memory goes back to the system.
+        // The scratch memory of the driver's start (on its own thread too)
+        // and of this pick's building goes back to the system, once.
         malloc_trim(0);
     });
 }

@@ -5,8 +5,6 @@
 #include "scene.h"
 #include "scene_warm_up.h"
 
-#include <malloc.h>
-
 #include <functional>
 #include <memory>
 #include <thread>
@@ -59,8 +57,6 @@ EarlyDriver TakeOverEarlyDriver(int nPixelScale) {
     if (!start.worker.joinable()) return {};
     start.worker.join();
     start.pOneThread.reset();
-    // The worker's heap keeps what the driver freed while it started.
-    malloc_trim(0);
     const EarlyDriver result = start.result;
     start.result = {};
     if (start.nPixelScale == nPixelScale) return result;

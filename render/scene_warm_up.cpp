@@ -66,6 +66,6 @@ void WarmUpScene() {
     DrawOneMarker(m, node);
     DrawOneTube();
     // No pick in selection mode: its variants take as long again as the
-    // frame's and would hold back the first picture; the first click
-    // builds them, as it always did.
+    // frame's and would hold back the first picture; the view picks once
+    // after the first picture instead.
 }
